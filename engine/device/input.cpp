@@ -1,0 +1,36 @@
+#include "engine/device/input.h"
+
+#include <utility>
+
+namespace hexpour {
+
+void InputState::FeedKey(Key key, bool down) {
+  heldKeys_ = down ? heldKeys_ | Bit(key) : heldKeys_ & ~Bit(key);
+  if (!down) return;
+  next_.keys.push_back(key);
+  if (key == Key::Backspace) next_.typed += '\b';
+}
+
+void InputState::ReleaseAll() {
+  queue_.assign({{Change::Cancel, position_}});
+  heldKeys_ = 0;
+}
+
+void InputState::BeginFrame() {
+  frame_ = std::exchange(next_, {});
+  down_ = up_ = cancelled_ = false;
+  const Vec2 before = position_;
+  while (!queue_.empty() && !down_ && !up_) {
+    const auto [change, point] = queue_.front();
+    queue_.pop_front();
+    position_ = point;
+    if (change == Change::Move) continue;
+    down_ = change == Change::Down && !held_;
+    up_ = change != Change::Down && held_;
+    cancelled_ = up_ && change == Change::Cancel;
+    held_ = change == Change::Down;
+  }
+  delta_ = down_ ? Vec2(0) : position_ - before;
+}
+
+}  // namespace hexpour

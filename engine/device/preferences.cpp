@@ -1,0 +1,78 @@
+#include "engine/device/preferences.h"
+
+#include <cmath>
+
+#include "engine/data/record.h"
+#include "engine/device/host.h"
+
+namespace hexpour {
+namespace {
+
+constexpr std::string_view kFile = "preferences.json";
+constexpr std::string_view kDamagedFile = "preferences.json.bad";
+
+}  // namespace
+
+Preferences::Preferences() {
+  if (!Files().Exists(kFile)) return;
+  try {
+    const Json stored = Json::Parse(Files().Read(kFile));
+    for (const auto& [key, value] : stored.AsObject()) {
+      values_[key] = value.IsInteger()  ? Value(FromJson<int>(value))
+                     : value.IsNumber() ? Value(FromJson<float>(value))
+                                        : Value(value.AsString());
+    }
+  } catch (const std::runtime_error& error) {
+    values_.clear();
+    LogWarning("The preferences are unreadable ({}) and are set aside as {}", error.what(), kDamagedFile);
+    try {
+      Files().Rename(kFile, kDamagedFile);
+    } catch (const FileError& failure) {
+      LogError("Could not set the preferences aside, so they will not be saved: {}", failure.what());
+      writable_ = false;
+    }
+  }
+}
+
+template <class T>
+T Preferences::Get(std::string_view key, T fallback) const {
+  const auto entry = values_.find(key);
+  const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+  return value ? *value : fallback;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) const { return Get(key, fallback); }
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  return Get(key, std::string(fallback));
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+  values_.insert_or_assign(std::string(key), std::move(value));
+  changed_ = true;
+}
+
+void Preferences::DeleteKey(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }
+
+void Preferences::DeleteAll() {
+  values_.clear();
+  changed_ = true;
+}
+
+void Preferences::Save() {
+  if (!changed_ || !writable_) return;
+  Json::Object members;
+  for (const auto& [key, value] : values_) {
+    // JSON has no infinity, and one such value must not cost all the others.
+    if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number)) continue;
+    members.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
+  }
+  try {
+    Files().Write(kFile, Json(std::move(members)).Dump());
+    changed_ = false;
+  } catch (const FileError& error) {
+    LogError("Could not save the preferences: {}", error.what());
+  }
+}
+
+}  // namespace hexpour
