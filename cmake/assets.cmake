@@ -1,5 +1,5 @@
 # Puts together <build>/assets, which the programs find beside themselves: the JSON resources as they are,
-# the art as PNG at twice its native size, and the fonts.
+# the art as PNG at twice its native size, the fonts, and the synthesised sounds.
 set(ASSET_SOURCE ${PROJECT_SOURCE_DIR}/assets)
 set(ASSET_OUTPUT ${PROJECT_BINARY_DIR}/assets)
 
@@ -27,5 +27,10 @@ foreach(drawing ${drawings})
     COMMAND ${RSVG_CONVERT} --zoom 2 --output ${picture} ${ASSET_SOURCE}/${drawing})
   list(APPEND built_assets ${picture})
 endforeach()
+
+# One run makes every clip, so the first stands for them all.
+add_custom_command(OUTPUT ${ASSET_OUTPUT}/sounds/fx_0.wav DEPENDS hexpour-sounds COMMENT "Synthesising the sounds"
+  COMMAND hexpour-sounds ${ASSET_OUTPUT}/sounds)
+list(APPEND built_assets ${ASSET_OUTPUT}/sounds/fx_0.wav)
 
 add_custom_target(assets DEPENDS ${built_assets})
