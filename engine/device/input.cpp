@@ -16,9 +16,22 @@ void InputState::ReleaseAll() {
   heldKeys_ = 0;
 }
 
+void InputState::Interrupt() {
+  releaseMissed_ = held_ || up_;
+  ReleaseAll();
+}
+
+void InputState::Resume() {
+  releaseDue_ = std::exchange(releaseMissed_, false);
+  // What the cover took in this frame is not the game's.
+  down_ = up_ = held_ = false;
+  frame_ = {};
+}
+
 void InputState::BeginFrame() {
   frame_ = std::exchange(next_, {});
-  down_ = up_ = cancelled_ = false;
+  down_ = false;
+  up_ = cancelled_ = std::exchange(releaseDue_, false);
   const Vec2 before = position_;
   while (!queue_.empty() && !down_ && !up_) {
     const auto [change, point] = queue_.front();

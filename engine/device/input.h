@@ -43,6 +43,9 @@ class InputState {
 
   // Lets go of the pointer and the keys on the player's behalf.
   void ReleaseAll();
+  // The game stops getting frames, and later gets them again: it then sees the release that it missed.
+  void Interrupt();
+  void Resume();
   // Takes in what was fed. A frame sees one press or one release, so that a quick tap is never missed.
   void BeginFrame();
 
@@ -66,6 +69,7 @@ class InputState {
   Strokes frame_, next_;
   unsigned heldKeys_ = 0;
   bool typing_ = false;
+  bool releaseMissed_ = false, releaseDue_ = false;
 };
 
 InputState& Input();

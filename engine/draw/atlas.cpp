@@ -1,0 +1,130 @@
+#include "engine/draw/atlas.h"
+
+#include <stb_image.h>
+
+#include "engine/device/screen.h"
+#include "engine/run.h"
+
+namespace hexpour {
+namespace {
+
+constexpr float kSourceScale = 2;
+constexpr int kWhiteSize = 4;  // every page has a white corner, so plain shapes join any batch
+
+std::string ReadPng(std::string_view name) { return Assets().Read(fmt::format("art/{}.png", name)); }
+const stbi_uc* Bytes(const std::string& file) { return reinterpret_cast<const stbi_uc*>(file.data()); }
+
+Bitmap Halve(const Bitmap& full) {
+  Bitmap half{(full.width + 1) / 2, (full.height + 1) / 2};
+  half.pixels.reserve(static_cast<size_t>(half.width) * half.height);
+  for (int y = 0; y < full.height; y += 2) {
+    const Rgba8* upper = &full.pixels[y * full.width];
+    const Rgba8* lower = &full.pixels[std::min(y + 1, full.height - 1) * full.width];
+    for (int x = 0; x < full.width; x += 2) {
+      const int right = std::min(x + 1, full.width - 1);
+      Rgba8& mean = half.pixels.emplace_back();
+      for (int c = 0; c < 4; ++c)
+        mean[c] = (upper[x][c] + upper[right][c] + lower[x][c] + lower[right][c] + 2) / 4;
+    }
+  }
+  return half;
+}
+
+// Repeats the edge pixels once, so that filtering never reaches a neighbour.
+Bitmap Padded(const Bitmap& inner) {
+  Bitmap outer{inner.width + 2, inner.height + 2};
+  outer.pixels.reserve(static_cast<size_t>(outer.width) * outer.height);
+  for (int y = -1; y <= inner.height; ++y) {
+    const Rgba8* row = &inner.pixels[std::clamp(y, 0, inner.height - 1) * inner.width];
+    outer.pixels.push_back(row[0]);
+    outer.pixels.insert(outer.pixels.end(), row, row + inner.width);
+    outer.pixels.push_back(row[inner.width - 1]);
+  }
+  return outer;
+}
+
+}  // namespace
+
+Bitmap LoadBitmap(std::string_view name) {
+  const std::string file = ReadPng(name);
+  Bitmap bitmap;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> data(
+      stbi_load_from_memory(Bytes(file), static_cast<int>(file.size()), &bitmap.width, &bitmap.height,
+                            nullptr, 4),
+      stbi_image_free);
+  if (!data) throw FileError(fmt::format("the picture {} is damaged", name));
+  bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
+  const stbi_uc* source = data.get();
+  for (Rgba8& pixel : bitmap.pixels) {
+    for (int c = 0; c < 3; ++c) pixel[c] = (source[c] * source[3] + 127) / 255;
+    pixel[3] = source[3];
+    source += 4;
+  }
+  return bitmap;
+}
+
+Vec2 Sprite::NativeSize() const { return PerRun<Atlas>().NativeSize(*this); }
+
+Vec2 Atlas::NativeSize(const Sprite& sprite) {
+  return sprite.Name().empty() ? Vec2(kWhiteSize) : EntryOf(sprite).nativeSize;
+}
+
+Atlas::Entry& Atlas::EntryOf(const Sprite& sprite) {
+  if (const auto known = sprites_.find(sprite.Name()); known != sprites_.end()) return known->second;
+  const std::string file = ReadPng(sprite.Name());
+  int width = 0, height = 0;
+  if (!stbi_info_from_memory(Bytes(file), static_cast<int>(file.size()), &width, &height, nullptr)) {
+    throw FileError(fmt::format("the picture {} is damaged", sprite.Name()));
+  }
+  return sprites_[sprite.Name()] = {.nativeSize = Vec2(width, height) / kSourceScale};
+}
+
+AtlasRegion Atlas::Find(const Sprite& sprite, float scale) {
+  if (sprite.Name().empty()) return {.uv = Rect::Around(Vec2(kWhiteSize / 2.0f / kAtlasPageSize), Vec2(0))};
+
+  // A little magnification is sharper than a level twice as large, and far smaller.
+  const auto levelFor = [](float scale) {
+    const float exact = std::log2(kSourceScale / std::max(scale, 1e-3f));
+    return std::clamp(static_cast<int>(exact + 0.2f), 0, kLevels - 1);
+  };
+  const int wanted = levelFor(scale);
+  auto& levels = EntryOf(sprite).levels;
+  if (levels[wanted]) return *levels[wanted];
+
+  // Things grow as they appear: load down from the size at rest, and not once for each size on the way.
+  const int finest = std::min(wanted, levelFor(Screen().Size().y / 1920));
+  Bitmap bitmap = LoadBitmap(sprite.Name());
+  for (int level = 0; level < kLevels; ++level, bitmap = Halve(bitmap)) {
+    if (level >= finest && !levels[level]) levels[level] = Add(bitmap);
+  }
+  return *levels[wanted];
+}
+
+AtlasRegion Atlas::Add(const Bitmap& bitmap) {
+  Bitmap padded = Padded(bitmap);
+  Shelf& shelf = ShelfFor(padded.width, padded.height);
+  const Vec2 corner(shelf.used + 1, shelf.y + 1);
+  uploads_.push_back(
+      {shelf.page, std::exchange(shelf.used, shelf.used + padded.width), shelf.y, std::move(padded)});
+  const auto uv = [&](int x, int y) { return (corner + Vec2(x, y)) / static_cast<float>(kAtlasPageSize); };
+  return {shelf.page, {uv(0, bitmap.height), uv(bitmap.width, 0)}};
+}
+
+Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+  if (width > kAtlasPageSize || height > kAtlasPageSize - kWhiteSize) {
+    throw std::logic_error("a picture is larger than an atlas page");
+  }
+  for (Shelf& shelf : shelves_) {
+    const bool snug = height <= shelf.height && height * 3 >= shelf.height * 2;
+    if (snug && shelf.used + width <= kAtlasPageSize) return shelf;
+  }
+  const Shelf last = shelves_.empty() ? Shelf{-1, kAtlasPageSize, 0, 0} : shelves_.back();
+  if (last.y + last.height + height <= kAtlasPageSize) {
+    return shelves_.emplace_back(Shelf{last.page, last.y + last.height, height, 0});
+  }
+  const std::vector white(kWhiteSize * kWhiteSize, Rgba8{255, 255, 255, 255});
+  uploads_.push_back({last.page + 1, 0, 0, {kWhiteSize, kWhiteSize, white}});
+  return shelves_.emplace_back(Shelf{last.page + 1, kWhiteSize, height, 0});
+}
+
+}  // namespace hexpour

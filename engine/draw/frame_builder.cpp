@@ -1,0 +1,82 @@
+#include "engine/draw/frame_builder.h"
+
+#include "engine/device/screen.h"
+#include "engine/run.h"
+#include "engine/world/camera.h"
+#include "engine/world/mesh_renderer.h"
+
+namespace hexpour {
+namespace {
+
+bool HidesScreen(const Layout::Item& item) {
+  if (!item.graphic || item.alpha < 1 || !item.graphic->IsOpaque()) return false;
+  const Rect hidden =
+      Project(item.localToScreen, item.graphic->GetNode().LocalRect()).Intersection(item.clip);
+  return hidden.Contains(Vec2(0.5f)) && hidden.Contains(Screen().Size() - 0.5f);
+}
+
+}  // namespace
+
+const DrawList& FrameBuilder::Build() {
+  list_.windowSize = Screen().GetDisplay().size;
+  list_.screen = {{Screen().Margin(), 0}, Screen().Size() + Vec2(Screen().Margin(), 0)};
+  list_.vertices.clear();
+  list_.indices.clear();
+  list_.instances.clear();
+  list_.commands.clear();
+  PaintMargins();
+
+  layout_.Gather();
+  const std::vector<Layout::Item>& items = layout_.Items();
+  const auto cover = std::find_if(items.rbegin(), items.rend(), HidesScreen);
+  int lastPass = -1;
+  for (auto item = cover == items.rend() ? items.begin() : cover.base() - 1; item != items.end(); ++item) {
+    const Layout::Pass& pass = layout_.Passes()[item->pass];
+    if (std::exchange(lastPass, item->pass) != item->pass && pass.camera && !list_.instances.empty()) {
+      list_.commands.emplace_back(ClearDepth{});
+    }
+    if (item->mesh) {
+      AddMesh(*item, pass);
+    } else if (item->alpha * item->graphic->color.a > 0) {
+      const bool depthTest =
+          pass.camera && item->stage == Layout::Stage::InFront && item->graphic->world.depthTest;
+      Painter painter(list_, {item->localToScreen, pass.worldToScreen, item->clip, item->alpha, depthTest});
+      item->graphic->Paint(painter);
+    }
+  }
+
+  Atlas& atlas = PerRun<Atlas>();
+  // Plain shapes draw from the first page, which exists only once something is on it.
+  if (atlas.IsEmpty()) atlas.Add({1, 1, {Rgba8{}}});
+  list_.uploads = atlas.TakeUploads();
+  return list_;
+}
+
+void FrameBuilder::PaintMargins() {
+  if (!paintMargins || list_.screen.Size() == list_.windowSize) return;
+  const Rect window{-list_.screen.min, list_.windowSize - list_.screen.min};
+  for (const Rect& side : {Rect{window.min, {0, window.max.y}}, Rect{{Screen().Size().x, 0}, window.max}}) {
+    Painter painter(list_, {Mat4(1), Mat4(1), side});
+    paintMargins(painter, window);
+  }
+}
+
+void FrameBuilder::AddMesh(const Layout::Item& item, const Layout::Pass& pass) {
+  const bool transparent = item.stage == Layout::Stage::Transparent;
+  auto* batch = list_.commands.empty() ? nullptr : std::get_if<MeshBatch>(&list_.commands.back());
+  if (!batch || batch->mesh != item.mesh->mesh || batch->transparent != transparent) {
+    const MeshBatch next{item.mesh->mesh,
+                         pass.worldToScreen,
+                         pass.camera->GetNode().Forward(),
+                         transparent,
+                         static_cast<uint32_t>(list_.instances.size()),
+                         0};
+    batch = &std::get<MeshBatch>(list_.commands.emplace_back(next));
+  }
+  const Mat4 rows = glm::transpose(item.mesh->GetNode().LocalToWorld());
+  const Material& material = item.mesh->material;
+  list_.instances.push_back({{rows[0], rows[1], rows[2]}, material.color, material.gloss, material.fill});
+  ++batch->instanceCount;
+}
+
+}  // namespace hexpour
