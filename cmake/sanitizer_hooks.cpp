@@ -1,0 +1,8 @@
+// Linked into every program of a sanitizer build.
+
+// Graphics drivers keep memory in their globals, which reads as leaked once they are unloaded. So they stay.
+extern "C" int dlclose(void*) { return 0; }
+
+// What a driver loses on its own account is not ours to mend.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
