@@ -1,0 +1,12 @@
+#include "app/application.h"
+
+#include "app/main_scene.h"
+
+namespace hexpour {
+
+Application::Application(const Host& host, Launch launch) : launch_(std::move(launch)), run_(host) {
+  Screen().SetDisplay(launch_.display);
+  BuildMainScene(launch_);
+}
+
+}  // namespace hexpour

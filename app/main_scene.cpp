@@ -1,0 +1,7 @@
+#include "app/main_scene.h"
+
+namespace hexpour {
+
+void BuildMainScene(const Launch&) {}
+
+}  // namespace hexpour

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/run.h"
+#include "platform/desktop/gl_renderer.h"
+#include "platform/desktop/window.h"
+
+namespace hexpour {
+
+// Drives a run in a window: events in, one frame on, its picture out, and sleep until the next is due.
+class FrameLoop {
+ public:
+  FrameLoop(Window& window, Run& run) : window_(window), run_(run) {}
+
+  void Play();
+
+ private:
+  using Steady = std::chrono::steady_clock;
+
+  void PlayFrame();
+  void Rest();
+  void HonourRequests();
+  void SleepUntilDue();
+  double TakeElapsedSeconds();
+
+  void Handle(const SDL_Event& event);
+  void Handle(const SDL_WindowEvent& event);
+  void Handle(const SDL_MouseButtonEvent& event);
+  void Handle(const SDL_KeyboardEvent& event);
+  Vec2 ScreenPoint(int x, int y) const;
+
+  Window& window_;
+  Run& run_;
+  GlRenderer renderer_;
+  Steady::time_point last_ = Steady::now();
+  Steady::time_point due_ = last_;
+  bool minimised_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace hexpour

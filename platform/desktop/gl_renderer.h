@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw/draw_list.h"
+
+namespace hexpour {
+
+// Draws lists with OpenGL ES 3. It must have the current context to itself, and what it makes there goes
+// when that context does.
+class GlRenderer {
+ public:
+  GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // Returns the number of draw calls.
+  int Render(const DrawList& list);
+
+ private:
+  using Name = unsigned;
+
+  // What a draw call needs set. Only what differs from the call before reaches the driver.
+  struct State {
+    Name program = 0;
+    Name vertexArray = 0;
+    Name texture = 0;
+    std::array<int, 4> scissor{};
+    bool blend = false;
+    bool depthTest = false;
+    bool depthWrite = true;
+    bool cull = false;
+  };
+
+  void Upload(const AtlasUpload& upload);
+  Name VertexArrayOf(const Mesh& mesh);
+  void Clear(const DrawList& list, unsigned buffers);
+  void Apply(const State& wanted);
+
+  void Execute(const DrawList& list, const SpriteBatch& batch);
+  void Execute(const DrawList& list, const MeshBatch& batch);
+  void Execute(const DrawList& list, ClearDepth);
+
+  Name spriteProgram_, meshProgram_;
+  int screenToClip_, worldToClip_, viewDirection_;
+  Name spriteArray_, spriteVertices_, spriteIndices_, instances_;
+  std::vector<Name> pages_;
+  std::unordered_map<const Mesh*, Name> meshArrays_;
+
+  State state_;
+  bool depthWritten_ = false;
+  int drawCalls_ = 0;
+};
+
+}  // namespace hexpour

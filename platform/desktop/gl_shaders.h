@@ -1,0 +1,87 @@
+#pragma once
+
+// Many players have no GPU, so whatever can be is worked out for each vertex and not for each pixel.
+// Attributes are numbered in the order of the fields of SpriteVertex, MeshVertex and MeshInstance.
+namespace hexpour::shaders {
+
+inline constexpr char kSpriteVertex[] = R"(#version 300 es
+uniform mat4 screenToClip;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexColor;
+layout(location = 3) in vec2 edgeAndSharpness;
+out vec2 uv;
+out vec4 color;
+flat out vec2 ramp;
+
+void main() {
+  gl_Position = screenToClip * vec4(position.xy, clamp(position.z, 0.0, 1.0), 1.0);
+  uv = vertexUv;
+  color = vertexColor;
+  ramp = vec2(edgeAndSharpness.y, 0.5 - edgeAndSharpness.x * edgeAndSharpness.y);
+})";
+
+inline constexpr char kSpriteFragment[] = R"(#version 300 es
+precision highp float;
+uniform sampler2D page;
+in vec2 uv;
+in vec4 color;
+flat in vec2 ramp;
+out vec4 result;
+
+void main() {
+  vec4 texel = textureLod(page, uv, 0.0);
+  result = color * (ramp.x == 0.0 ? texel : vec4(clamp(texel.a * ramp.x + ramp.y, 0.0, 1.0)));
+})";
+
+inline constexpr char kMeshVertex[] = R"(#version 300 es
+uniform mat4 worldToClip;
+uniform vec3 viewDirection;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 meshNormal;
+layout(location = 2) in vec4 vertexColor;
+layout(location = 3) in mat3x4 rows;
+layout(location = 6) in vec4 materialColor;
+layout(location = 7) in vec2 glossAndFill;
+// Sampled at the centroid, or a bevel thinner than a pixel would sparkle with colours from beyond its edge.
+centroid out vec4 color;
+centroid out float light;
+out float aboveFill;
+
+const vec3 kToLight = vec3(-0.3, 0.92, -0.25);
+const float kContrast = 0.33;
+const float kHighlight = 0.7;
+
+void main() {
+  gl_Position = worldToClip * vec4(vec4(position, 1.0) * rows, 1.0);
+
+  // The cofactors keep a normal true under uneven scale.
+  mat3 m = mat3(rows);
+  vec3 normal = normalize(meshNormal * mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])));
+
+  // Measured against a level top, which so shows exactly its own colour.
+  light = 1.0 + kContrast * (dot(normal, kToLight) - kToLight.y);
+
+  // Only what slopes between a top and a side shines, and most where it mirrors the light.
+  float up = max(normal.y, 0.0);
+  float bevel = 4.0 * up * up * (1.0 - up * up);
+  float mirror = max(dot(normal, normalize(kToLight - viewDirection)), 0.0);
+  float shine = kHighlight * glossAndFill.x * bevel * mix(0.4, 1.0, mirror * mirror * mirror);
+
+  vec4 base = vertexColor * materialColor;
+  color = vec4(mix(base.rgb * light, vec3(1.0), min(shine, 1.0)) * base.a, base.a);
+  aboveFill = position.y - clamp(glossAndFill.y, -1000.0, 1000.0);
+})";
+
+inline constexpr char kMeshFragment[] = R"(#version 300 es
+precision highp float;
+centroid in vec4 color;
+centroid in float light;
+in float aboveFill;
+out vec4 result;
+
+const vec3 kBlueprint = vec3(0.78, 0.87, 1.0);
+
+void main() { result = aboveFill > 0.0 ? vec4(kBlueprint * light, 1.0) * color.a : color; })";
+
+}  // namespace hexpour::shaders

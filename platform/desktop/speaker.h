@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <string>
+
+#include "engine/device/host.h"
+#include "platform/desktop/limiter.h"
+#include "platform/desktop/sdl.h"
+
+namespace hexpour {
+
+// Plays clips over one another. Without an audio device it warns once and stays silent.
+class Speaker {
+ public:
+  explicit Speaker(const FileStore& assets);
+  ~Speaker();
+
+  void Play(std::string_view clip);
+
+ private:
+  using Chunk = Owned<Mix_Chunk, Mix_FreeChunk>;
+
+  Chunk Load(std::string_view clip) const;
+
+  const FileStore& assets_;
+  SdlSubsystem audio_{SDL_INIT_AUDIO};
+  bool open_;
+  Limiter limiter_;  // the audio thread's alone
+  std::map<std::string, Chunk, std::less<>> clips_;
+};
+
+}  // namespace hexpour

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "platform/desktop/offscreen_view.h"
+
+namespace hexpour {
+namespace {
+
+// A window of 96 x 64 with a screen of 64 x 64 in its middle.
+class GlRendererTest : public testing::Test {
+ protected:
+  static constexpr Rect kWholeScreen{{0, 0}, {64, 64}};
+
+  void AddSprite(Rect rect, float depth, Rgba8 color, Rect clip = kWholeScreen) {
+    const auto first = static_cast<uint32_t>(list.vertices.size());
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+      list.vertices.push_back({Vec3(rect.At(corner), depth), Vec2(1.0f / kAtlasPageSize), color});
+    }
+    list.commands.push_back(SpriteBatch{0, clip, true, false, static_cast<uint32_t>(list.indices.size()), 6});
+    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(first + corner);
+  }
+
+  // A square 16 across at a depth of 0.5, lit as if it faced along its mesh's normals.
+  void AddSquare(const Mesh& mesh, Vec2 at, Color color, float fill = 100) {
+    list.commands.push_back(
+        MeshBatch{&mesh, Mat4(1), {0, -0.8f, 0.6f}, false, static_cast<uint32_t>(list.instances.size()), 1});
+    list.instances.push_back(
+        {{Vec4(1, 0, 0, at.x), Vec4(0, 1, 0, at.y), Vec4(0, 0, 1, 0.5f)}, color, 1, fill});
+  }
+
+  static Mesh Square(Vec3 normal, std::vector<uint16_t> indices = {0, 1, 2, 0, 2, 3}) {
+    return {{{{0, 0, 0}, normal}, {{0, 16, 0}, normal}, {{16, 16, 0}, normal}, {{16, 0, 0}, normal}},
+            indices};
+  }
+
+  void Render() {
+    view.Draw(list);
+    picture = view.Picture();
+  }
+  Rgba8 At(int x, int y) const { return picture.pixels[(63 - y) * 96 + x + 16]; }
+
+  OffscreenView view{{96, 64}};
+  DrawList list{.windowSize = {96, 64},
+                .screen = {{16, 0}, {80, 64}},
+                .uploads = {{0, 0, 0, {2, 2, std::vector<Rgba8>(4, {255, 255, 255, 255})}}}};
+  Bitmap picture;
+};
+
+constexpr Rgba8 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+TEST_F(GlRendererTest, LightsTopsInTheirOwnColourAndSidesDarker) {
+  const Mesh top = Square(kUp), left = Square({-0.866f, 0, -0.5f}), right = Square({0.866f, 0, -0.5f});
+  const Mesh away = Square(kUp, {2, 1, 0, 3, 2, 0});
+  AddSprite(kWholeScreen, 1, kBlue);
+  AddSquare(top, {0, 0}, Rgb(0x46c84b));
+  AddSquare(left, {16, 0}, kWhite);
+  AddSquare(right, {32, 0}, kWhite);
+  AddSquare(away, {48, 0}, kWhite);
+  AddSquare(top, {0, 32}, Rgb(0xff0000), 8);
+  Render();
+
+  EXPECT_EQ(At(8, 8), (Rgba8{0x46, 0xc8, 0x4b, 255}));
+  EXPECT_NEAR(At(24, 8)[0] / 255.0, 0.83, 0.03);
+  EXPECT_NEAR(At(40, 8)[0] / 255.0, 0.66, 0.03);
+  EXPECT_EQ(At(56, 8), kBlue);
+  EXPECT_EQ(At(8, 36), kRed);
+  EXPECT_GT(At(8, 44)[2], 200) << "a blueprint above the fill";
+}
+
+TEST_F(GlRendererTest, ClipsBlendsAndHidesSpritesBehindMeshesUntilTheDepthIsCleared) {
+  const Mesh top = Square(kUp);
+  AddSquare(top, {0, 0}, Rgb(0xff0000));
+  AddSprite(kWholeScreen, 0.9f, kGreen);
+  list.commands.push_back(ClearDepth());
+  AddSprite(kWholeScreen, 0.9f, kBlue, {{0, 0}, {8, 8}});
+  AddSprite({{32, 32}, {64, 64}}, 0.9f, {51, 0, 0, 51});
+  Render();
+
+  EXPECT_EQ(At(7, 7), kBlue);
+  EXPECT_EQ(At(8, 7), kRed);
+  EXPECT_EQ(At(7, 8), kRed);
+  EXPECT_EQ(At(0, 40), kGreen);
+  EXPECT_NE(At(-1, 40), kGreen);
+  EXPECT_EQ(At(40, 40), (Rgba8{51, 204, 0, 255}));
+}
+
+}  // namespace
+}  // namespace hexpour

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+namespace hexpour {
+
+// A program started in a folder of its own. It is ended, at the latest, with this object or with the test.
+class Process {
+ public:
+  explicit Process(const std::vector<std::string>& command, std::string_view input = "");
+  ~Process();
+
+  void Signal(int signal) const;
+  // Waits for the end: the exit status, or minus the signal that ended it.
+  int Wait();
+
+  // What it has written so far.
+  std::string Output() const;
+  std::string Errors() const;
+
+ private:
+  TempFolder folder_;
+  pid_t id_;
+  std::optional<int> status_;
+};
+
+// Whether `done` comes true within a minute of real time.
+bool Eventually(const std::function<bool()>& done);
+
+}  // namespace hexpour
