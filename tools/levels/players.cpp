@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/board/rules/chain.h"
+#include "tools/levels/chance.h"
 
 namespace hexpour {
 namespace {
@@ -77,7 +78,7 @@ Move ReferencePlayer::Choose(const Match& match, const Tray& tray) {
 Move RandomMove(const Match& match, const Tray& tray, Random& random) {
   std::vector<Move> moves;
   ForEachMove(match.GetBoard(), tray, [&](Move move) { moves.push_back(move); });
-  return moves[random.Range(0, static_cast<int>(moves.size()))];
+  return Pick(moves, random);
 }
 
 }  // namespace hexpour
