@@ -1,0 +1,105 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/data/enumeration.h"
+#include "sdk/kernel/core/base_service.h"
+#include "sdk/kernel/core/database.h"
+#include "sdk/kernel/values/actions.h"
+#include "sdk/kernel/values/player_prefs.h"
+
+namespace hexpour {
+
+class ILogParameterValueRetriever;
+
+HEXPOUR_ENUM(DeviceSegment, low_end, mid_range_low, mid_range_high, high_end);
+
+// Hooks on the kernel's own node: one runs as the kernel wakes, the other once it has loaded.
+class OnServiceLoadingScript : public Component {
+ public:
+  virtual void Register() = 0;
+};
+
+class OnServiceLoadedScript : public Component {
+ public:
+  virtual void Register() = 0;
+};
+
+// Starts the services on and below its node, keeps them by type, and tells the game when they are ready.
+// Build that node under a Construction, so that the services are there when the kernel wakes.
+class Kernel : public Component {
+ public:
+  static Ref<Kernel>& kernel();
+  // Every service is initialised, or the kernel has given up waiting.
+  static bool IsReady();
+  // Fires once.
+  static BaseAction<>& KernelLoaded();
+  // Whether every service is initialised. The first that is not may be logged and reported to analytics.
+  static bool CheckReady(bool log, bool logFirebase);
+  // After a time-out, takes readiness back until the services really are ready.
+  void CheckConsent();
+
+  // The service registered under T, else ResolveDirty's.
+  template <class T>
+  static T* Resolve() {
+    T* exact = dynamic_cast<T*>(FindService(typeid(T), /*orBase=*/false));
+    return exact ? exact : ResolveDirty<T>();
+  }
+
+  // The first service registered under T or a base of T, provided that it is a T.
+  template <class T>
+  static T* ResolveDirty() {
+    return dynamic_cast<T*>(FindService(typeid(T), /*orBase=*/true));
+  }
+
+  // The remote copy of the asset, else the registered one, else none.
+  template <class T>
+  static std::shared_ptr<T> GetDatabase() {
+    return std::dynamic_pointer_cast<T>(DatabaseOf(typeid(T)));
+  }
+
+  template <class T>
+  std::shared_ptr<T> FindDatabase() const {
+    for (const auto& database : databases) {
+      if (auto found = std::dynamic_pointer_cast<T>(database)) return found;
+    }
+    return nullptr;
+  }
+
+  // Gigabytes of memory and the class of device that they make, known once the kernel has started.
+  static int ram();
+  static DeviceSegment segment();
+
+  // Where analytics events get the current level and mode.
+  static std::shared_ptr<ILogParameterValueRetriever>& ParameterValueRetriever();
+
+  // The internet watch. A check that fails raises the signal and rests until WaitCheckInternet is called.
+  static bool IsInternetConnection();
+  static Signal<>& OnInternetDisconnected();
+
+  std::vector<std::shared_ptr<ConfigurationAsset>> databases;
+  std::vector<Ref<BaseRemoteDatabaseScript>> remoteDatabases;
+  bool autoCheckInternet = false;
+
+ protected:
+  void Awake() override;
+  virtual void OnUpdateRemote(const std::type_info& /*type*/) {}
+  virtual void OnKernelLoaded();
+
+ private:
+  static BaseService* FindService(const std::type_info& type, bool orBase);
+  static std::shared_ptr<ConfigurationAsset> DatabaseOf(const std::type_info& type);
+
+  void Start() override;
+  void RegisterDatabases();
+  void RegisterRemoteDatabases();
+  void FindServices();
+  void RegisterServices();
+  Routine PollReadiness();
+  Routine WaitForConsent();
+
+  bool timeOut_ = false;
+};
+
+}  // namespace hexpour
