@@ -38,6 +38,8 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
 // An upright track with a handle. The value runs from 0 at the bottom to 1 at the top.
 class Scrollbar : public Component, public PressHandler, public DragHandler {
  public:
+  explicit Scrollbar(Node& handle) : handle(handle) {}
+
   float Value() const { return value_; }
   void SetValue(float value);
 
