@@ -34,7 +34,7 @@ Window Window::Open(std::optional<Vec2> size, const FileStore& assets) {
   std::signal(SIGTERM, SIG_DFL);
   SDL_SetHint(SDL_HINT_APP_NAME, "Hexpour");
   // Through EGL, a missing driver is an error to report; through GLX, it ends the program on the spot.
-  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
