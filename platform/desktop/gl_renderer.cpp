@@ -150,6 +150,7 @@ int GlRenderer::Render(const DrawList& list) {
   for (const auto& command : list.commands) {
     std::visit([&](const auto& step) { Execute(list, step); }, command);
   }
+  OpenUp(list);
   return drawCalls_;
 }
 
@@ -189,11 +190,16 @@ void GlRenderer::Execute(const DrawList& list, ClearDepth) {
   if (depthWritten_) Clear(list, GL_DEPTH_BUFFER_BIT);
 }
 
-void GlRenderer::Clear(const DrawList& list, unsigned buffers) {
+// Lets a clear, or a copy of the finished frame, reach all of the window.
+void GlRenderer::OpenUp(const DrawList& list) {
   State open = state_;
   open.scissor = Scissor(list, {Vec2(0), list.windowSize});
   open.depthWrite = true;
   Apply(open);
+}
+
+void GlRenderer::Clear(const DrawList& list, unsigned buffers) {
+  OpenUp(list);
   glClear(buffers);
   depthWritten_ = false;
 }

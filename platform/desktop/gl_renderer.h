@@ -36,6 +36,7 @@ class GlRenderer {
 
   void Upload(const AtlasUpload& upload);
   Name VertexArrayOf(const Mesh& mesh);
+  void OpenUp(const DrawList& list);
   void Clear(const DrawList& list, unsigned buffers);
   void Apply(const State& wanted);
 

@@ -43,9 +43,8 @@ layout(location = 2) in vec4 vertexColor;
 layout(location = 3) in mat3x4 rows;
 layout(location = 6) in vec4 materialColor;
 layout(location = 7) in vec2 glossAndFill;
-// Sampled at the centroid, or a bevel thinner than a pixel would sparkle with colours from beyond its edge.
-centroid out vec4 color;
-centroid out float light;
+out vec4 color;
+out vec2 lightAndShine;
 out float aboveFill;
 
 const vec3 kToLight = vec3(-0.3, 0.92, -0.25);
@@ -59,8 +58,11 @@ void main() {
   mat3 m = mat3(rows);
   vec3 normal = normalize(meshNormal * mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])));
 
+  // A far rim is lit like the near one: seen edge-on, its shade would be only a broken dark line.
+  normal.z = -abs(normal.z);
+
   // Measured against a level top, which so shows exactly its own colour.
-  light = 1.0 + kContrast * (dot(normal, kToLight) - kToLight.y);
+  float light = 1.0 + kContrast * (dot(normal, kToLight) - kToLight.y);
 
   // Only what slopes between a top and a side shines, and most where it mirrors the light.
   float up = max(normal.y, 0.0);
@@ -68,20 +70,25 @@ void main() {
   float mirror = max(dot(normal, normalize(kToLight - viewDirection)), 0.0);
   float shine = kHighlight * glossAndFill.x * bevel * mix(0.4, 1.0, mirror * mirror * mirror);
 
-  vec4 base = vertexColor * materialColor;
-  color = vec4(mix(base.rgb * light, vec3(1.0), min(shine, 1.0)) * base.a, base.a);
+  color = vertexColor * materialColor;
+  lightAndShine = vec2(light, shine);
   aboveFill = position.y - clamp(glossAndFill.y, -1000.0, 1000.0);
 })";
 
 inline constexpr char kMeshFragment[] = R"(#version 300 es
 precision highp float;
-centroid in vec4 color;
-centroid in float light;
+in vec4 color;
+in vec2 lightAndShine;
 in float aboveFill;
 out vec4 result;
 
 const vec3 kBlueprint = vec3(0.78, 0.87, 1.0);
 
-void main() { result = aboveFill > 0.0 ? vec4(kBlueprint * light, 1.0) * color.a : color; })";
+void main() {
+  // Multisampling reads a bevel thinner than a pixel beyond its edges, where it would sparkle.
+  vec2 lit = clamp(lightAndShine, vec2(0.58, 0.0), vec2(1.03, 0.7));
+  vec3 base = aboveFill > 0.0 ? kBlueprint : color.rgb;
+  result = vec4(mix(base * lit.x, vec3(1.0), lit.y), 1.0) * color.a;
+})";
 
 }  // namespace hexpour::shaders

@@ -55,6 +55,7 @@ TEST_F(GlRendererTest, LightsTopsInTheirOwnColourAndSidesDarker) {
   AddSquare(left, {16, 0}, kWhite);
   AddSquare(right, {32, 0}, kWhite);
   AddSquare(away, {48, 0}, kWhite);
+  AddSquare(top, {32.5f, 32}, Rgb(0xff0000));
   AddSquare(top, {0, 32}, Rgb(0xff0000), 8);
   Render();
 
@@ -62,6 +63,7 @@ TEST_F(GlRendererTest, LightsTopsInTheirOwnColourAndSidesDarker) {
   EXPECT_NEAR(At(24, 8)[0] / 255.0, 0.83, 0.03);
   EXPECT_NEAR(At(40, 8)[0] / 255.0, 0.66, 0.03);
   EXPECT_EQ(At(56, 8), kBlue);
+  EXPECT_NEAR(At(32, 40)[0], 128, 2) << "a smooth edge";
   EXPECT_EQ(At(8, 36), kRed);
   EXPECT_GT(At(8, 44)[2], 200) << "a blueprint above the fill";
 }
@@ -69,7 +71,7 @@ TEST_F(GlRendererTest, LightsTopsInTheirOwnColourAndSidesDarker) {
 TEST_F(GlRendererTest, ClipsBlendsAndHidesSpritesBehindMeshesUntilTheDepthIsCleared) {
   const Mesh top = Square(kUp);
   AddSquare(top, {0, 0}, Rgb(0xff0000));
-  AddSprite(kWholeScreen, 0.9f, kGreen);
+  AddSprite({{-99, -99}, {99, 99}}, 0.9f, kGreen);
   list.commands.push_back(ClearDepth());
   AddSprite(kWholeScreen, 0.9f, kBlue, {{0, 0}, {8, 8}});
   AddSprite({{32, 32}, {64, 64}}, 0.9f, {51, 0, 0, 51});
@@ -77,8 +79,9 @@ TEST_F(GlRendererTest, ClipsBlendsAndHidesSpritesBehindMeshesUntilTheDepthIsClea
 
   EXPECT_EQ(At(7, 7), kBlue);
   EXPECT_EQ(At(8, 7), kRed);
-  EXPECT_EQ(At(7, 8), kRed);
-  EXPECT_EQ(At(0, 40), kGreen);
+  EXPECT_EQ(At(7, 9), kRed);
+  EXPECT_EQ(At(0, 63), kGreen);
+  EXPECT_EQ(At(63, 0), kGreen);
   EXPECT_NE(At(-1, 40), kGreen);
   EXPECT_EQ(At(40, 40), (Rgba8{51, 204, 0, 255}));
 }
