@@ -3,6 +3,7 @@
 #include "engine/core/type_name.h"
 #include "sdk/kernel/core/kernel_state.h"
 #include "sdk/kernel/logging/ui_debug_log.h"
+#include "sdk/kernel/remote/remote_config_controller.h"
 
 namespace hexpour {
 namespace {
@@ -45,6 +46,10 @@ void Kernel::Awake() {
   RunHooks<OnServiceLoadingScript>(*this);
   RegisterDatabases();
   RegisterRemoteDatabases();
+  if (!RemoteConfigController::RemoteReady()) {
+    RemoteConfigController::OnInitialized().Action().Subscribe(*this,
+                                                               [this](bool) { RegisterRemoteDatabases(); });
+  }
   FindServices();
   StartRoutine(PollReadiness());
 }
@@ -96,6 +101,7 @@ void Kernel::OnKernelLoaded() {
   KernelLoaded().Action().Raise();
   KernelLoaded().Destroy();
   RunHooks<OnServiceLoadedScript>(*this);
+  if (autoCheckInternet) CheckConnectInternet();
   UIDebugLog::Log("Kernel loaded!", false, LogType::Service);
 }
 

@@ -77,6 +77,9 @@ class Kernel : public Component {
   // The internet watch. A check that fails raises the signal and rests until WaitCheckInternet is called.
   static bool IsInternetConnection();
   static Signal<>& OnInternetDisconnected();
+  static void StartCheckConnectInternet() { kernel()->CheckConnectInternet(); }
+  void CheckConnectInternet();
+  void WaitCheckInternet();
 
   std::vector<std::shared_ptr<ConfigurationAsset>> databases;
   std::vector<Ref<BaseRemoteDatabaseScript>> remoteDatabases;
@@ -100,6 +103,7 @@ class Kernel : public Component {
   Routine WaitForConsent();
 
   bool timeOut_ = false;
+  Pending waitCheckInternet_;
 };
 
 }  // namespace hexpour
