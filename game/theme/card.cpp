@@ -20,7 +20,7 @@ Node& Card(Popup& popup, const CardOptions& options) {
   Dim(popup);
   Node& card = Frame(popup, "", {.at = options.at, .size = options.size});
   if (!options.title.empty() || !options.titleName.empty()) {
-    const float width = std::min(options.size.x - (options.close.empty() ? -80 : 40), 950.0f);
+    const float width = std::min(options.size.x - (options.close.empty() ? -80 : 150), 950.0f);
     Ribbon(card, options.titleName, options.title, {.at = {0, -20}, .anchor = kTop, .size = {width, 200}});
   }
   if (!options.close.empty()) popup.SetCloseControl(CloseButton(card, options.close, {-22, -26}));
