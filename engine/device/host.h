@@ -25,6 +25,8 @@ class HostDevice {
   virtual uint64_t NewSeed() = 0;
   virtual int MemoryMegabytes() = 0;
   virtual bool IsNetworkReachable() = 0;
+  // The network is reached through a mobile carrier, not a local one.
+  virtual bool IsOnCarrierData() { return false; }
 
   // Plays the asset "sounds/<clip>.wav" once, over whatever is playing.
   virtual void PlaySound(std::string_view clip) = 0;

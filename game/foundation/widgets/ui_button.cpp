@@ -2,6 +2,7 @@
 
 #include "engine/time/animator.h"
 #include "game/foundation/sound_manager.h"
+#include "sdk/analytics/game_tracking.h"
 
 namespace hexpour {
 
@@ -34,6 +35,7 @@ void UIButton::OnPointerClick(const PointerEvent&) {
 void UIButton::OnClick() {
   if (const auto& sound = SoundManager::Instance()) sound->PlayFx(Fx::Click);
   ClickEvent.Raise();
+  QvnTavirTracking::LogEventClickIconShortcutUa();
 }
 
 }  // namespace hexpour
