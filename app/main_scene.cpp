@@ -1,5 +1,6 @@
 #include "app/main_scene.h"
 
+#include "app/kit.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
 #include "game/foundation/dialogs/dialog_manager.h"
@@ -31,10 +32,11 @@ DialogManager& AddInterface(Node& scene, Camera& camera) {
 
 }  // namespace
 
-void BuildMainScene(const Launch&) {
+void BuildMainScene(const Launch& launch) {
   theme::Backdrop::FillMargins();
   // Nothing wakes before all of it stands; then it wakes in this order.
   const Construction scene(Root(), "");
+  AddKit(scene.node, launch);
   Camera& camera = AddCamera(scene.node);
   scene.node.AddChild().Add<SoundManager>();
   AddInterface(scene.node, camera);

@@ -100,7 +100,7 @@ void SkinAsButton(Image& image, Face face) {
   TakePresses(image);
 }
 
-UIButton& Button(Node& parent, std::string name, const ButtonOptions& options) {
+Node& ButtonFace(Node& parent, std::string name, const ButtonOptions& options) {
   Node& node = Box(parent, std::move(name), {options.at, options.anchor, options.size});
   auto& skin = node.Add<Image>();
   SkinAsButton(skin, options.face);
@@ -124,7 +124,11 @@ UIButton& Button(Node& parent, std::string name, const ButtonOptions& options) {
       textWidth = options.labelName.empty() ? std::min(label.Bounds().Size().x + 20, room) : room;
   }
   if (iconSize > 0) Icon(node, options.icon, {.at = {-textWidth / 2, lift}, .size = iconSize});
-  return node.Add<UIButton>();
+  return node;
+}
+
+UIButton& Button(Node& parent, std::string name, const ButtonOptions& options) {
+  return ButtonFace(parent, std::move(name), options).Add<UIButton>();
 }
 
 UIButton& BareButton(Node& parent, std::string name, const Place& place) {

@@ -103,6 +103,8 @@ struct ButtonOptions {
   std::string labelName;
 };
 UIButton& Button(Node& parent, std::string name, const ButtonOptions& options);
+// The look alone, for the kit, whose buttons are the engine's plain ones.
+Node& ButtonFace(Node& parent, std::string name, const ButtonOptions& options);
 // A button that is whatever is put in it.
 UIButton& BareButton(Node& parent, std::string name, const Place& place);
 UIButton& CloseButton(Node& parent, std::string name, Vec2 at, Vec2 anchor = kTopRight);

@@ -2,6 +2,7 @@
 
 #include "app/settings.h"
 #include "engine/time/clock.h"
+#include "platform/services/download.h"
 
 namespace hexpour {
 
@@ -18,6 +19,7 @@ Driver::Driver(const DriverOptions& options)
 
 void Driver::Frame() {
   constexpr double kSeconds = 1.0 / kFrameRate;
+  Download::AwaitAll();
   device_.Pass(kSeconds);
   run_.Frame(kSeconds);
 }

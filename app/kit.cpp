@@ -1,0 +1,27 @@
+#include "app/kit.h"
+
+#include "engine/scene/scene.h"
+#include "platform/services/web_remote_config.h"
+#include "sdk/kernel/core/kernel.h"
+#include "sdk/kernel/remote/remote_config_controller.h"
+#include "sdk/kernel/remote/shipped_defaults.h"
+#include "sdk/kernel/screen/loading_transition.h"
+#include "sdk/kernel/screen/no_internet_panel.h"
+
+namespace hexpour {
+
+void AddKit(Node& scene, const Launch& launch) {
+  const std::string& remoteUrl = launch.settings["remote_config_url"].AsString();
+  Node& node = scene.AddChild();
+  Kernel& kernel = node.Add<Kernel>();
+  // A game that asks nothing of the network has no reason to miss it.
+  kernel.autoCheckInternet = !remoteUrl.empty();
+
+  auto& remote = node.Add<RemoteConfigController>(std::make_unique<WebRemoteConfig>(remoteUrl));
+  LoadShippedDefaults(remote);
+
+  Spawn<NoInternetPanel>(scene);
+  Spawn<LoadingTransition>(scene);
+}
+
+}  // namespace hexpour
