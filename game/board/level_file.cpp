@@ -103,9 +103,13 @@ void CheckSound(const LevelData& level) {
 }
 
 void CheckSound(const LevelClassicModel& model) {
-  CheckSlots(model.HexaBlocks);
+  CheckBoardAndScores(model);
   Require(!model.Datas.empty(), "the endless mode has no stages");
   for (const LevelClassicData& stage : model.Datas) CheckTray(stage.Colors, stage.Rates);
+}
+
+void CheckBoardAndScores(const LevelClassicModel& model) {
+  CheckSlots(model.HexaBlocks);
   Require(IsCount(model.CurrentScore) && IsCount(model.HighScore), "a score is out of range");
 }
 

@@ -29,5 +29,7 @@ LevelClassicModel ReadClassicTemplate(const FileStore& assets);
 // an asset or from a saved file alike.
 void CheckSound(const LevelData& level);
 void CheckSound(const LevelClassicModel& model);
+// The same without the stages, which are never taken from a saved file.
+void CheckBoardAndScores(const LevelClassicModel& model);
 
 }  // namespace hexpour

@@ -1,0 +1,165 @@
+// The flow of a level: starting, leaving, losing and winning it.
+#include "game/board/game_control.h"
+
+#include "engine/device/preferences.h"
+#include "game/board/camera/camera_fit.h"
+#include "game/board/level_control.h"
+#include "game/board/level_file.h"
+#include "game/board/pooling_manager.h"
+#include "game/foundation/data_config.h"
+#include "game/foundation/dialogs/dialog_manager.h"
+#include "game/foundation/game_manager.h"
+#include "game/foundation/sound_manager.h"
+#include "game/screens/dialogs/popup_rule.h"
+
+namespace hexpour {
+namespace {
+
+// From the building of a board to its goal card, or to the start of an endless game.
+constexpr float kOpeningSeconds = 1;
+constexpr float kRestartSeconds = 2;
+
+// A won board turns away while the camera draws back, and then its stacks shrink.
+constexpr Vec3 kWinAngles{0, 120, 0};
+constexpr float kWinTurnSeconds = 2;
+constexpr float kWinZoomSeconds = 1;
+constexpr float kClearOutDelay = 0.5f;
+
+constexpr int kWinsPerStreakChest = 3;
+
+LevelControl& Level() { return *LevelControl::Instance(); }
+LevelClassicModel& Classic() { return GameManager::Instance()->levelClassicModel.value(); }
+
+// The level is no longer in progress; a revive can bring it back from the copy.
+void SetLevelAside() {
+  Level().resourceWin = Level().resource->GetValue();
+  Level().resource.reset();
+}
+
+void ClimbWinStreak(DataConfig& player) {
+  if (player.IsNewEventWinStreak) return;
+  player.IsUpStreak = true;
+  if (++player.CurrentStateWinStreak % kWinsPerStreakChest == 0) player.IsNewRewardStreak = true;
+}
+
+}  // namespace
+
+void GameControl::ClearBoard() {
+  ResetBreakAd();
+  CancelInvoke(kFlowCall);
+  Level().DespawnLevel();
+}
+
+void GameControl::LoadLevel(int index) {
+  ClearBoard();
+  IsClassicMode = false;
+  try {
+    Level().LoadLevel(ReadLevel(Assets(), index));
+  } catch (const LevelError& error) {
+    return LogError("{}", error.what());
+  }
+  OpenLevel();
+}
+
+void GameControl::LoadOldSession(LevelData data) {
+  ClearBoard();
+  IsClassicMode = false;
+  Level().LoadLevel(std::move(data), LevelControl::Origin::Save);
+  OpenLevel();
+}
+
+void GameControl::OpenLevel() {
+  IsGenerateLevel = true;
+  Invoke(kFlowCall, kOpeningSeconds, [this] { ShowRequirment(); });
+}
+
+void GameControl::LoadClassic() {
+  if (!GameManager::Instance()->levelClassicModel) return LogError("Cannot load {}", kClassicTemplatePath);
+  ClearBoard();
+  IsClassicMode = true;
+  Level().LoadClassicMode();
+  IsGenerateLevel = true;
+  Invoke(kFlowCall, kOpeningSeconds, [this] { StartClassic(); });
+}
+
+void GameControl::StartClassic() {
+  CameraFit::Instance()->SetHexaGet();
+  timePlay_ = 0;
+  Level().SetHexaGetBlocks();
+  StartGame();
+  if (Prefs().GetInt("Rule") != 0) return;
+  Prefs().SetInt("Rule", 1);
+  OpenDialog<Popup_Rule>().CallStart();
+}
+
+void GameControl::ShowRequirment() {
+  CameraFit::Instance()->SetHexaGet();
+  Level().SetHexaGetBlocks();
+  StartGame();
+  Invoke(kFlowCall, kOpeningSeconds, [] { Level().ShowTutorial(); });
+}
+
+void GameControl::StartGame() {
+  isGamePlay = true;
+  CameraFit::Instance()->StartGame();
+  Level().OnPlayStarted();
+}
+
+void GameControl::NewGame() { LoadLevel(GameConfig::Data().CurrentLevel); }
+
+void GameControl::QuitGame() {
+  if (!IsClassicMode) Level().SaveSession();
+  ClearBoard();
+  Level().OnActiveHexaRoll(false);
+}
+
+void GameControl::GameOver() {
+  if (!std::exchange(isGamePlay, false)) return;
+  CameraFit::Instance()->GameOver();
+  SoundManager::Instance()->PlayFx(Fx::GameOver);
+  ResetBreakAd();
+  if (IsClassicMode) {
+    try {
+      Classic().SetNew(Assets());
+    } catch (const LevelError& error) {
+      LogError("{}", error.what());
+    }
+  } else {
+    SetLevelAside();
+  }
+  Invoke(kFlowCall, kRestartSeconds, [this] { IsClassicMode ? LoadClassic() : NewGame(); });
+}
+
+void GameControl::Revive() {
+  Level().resource = Level().resourceWin->GetValue();
+  ReviveClassicMode();
+}
+
+void GameControl::ReviveClassicMode() {
+  CancelInvoke(kFlowCall);
+  // The camera stopped following the board at the loss.
+  CameraFit::Instance()->StartGame();
+  Level().Revive();
+}
+
+void GameControl::GameWin() {
+  ResetBreakAd();
+  PoolingManager::Instance()->SpawnVFXConfettiFinish();
+  CameraFit::Instance()->GameOver();
+  CameraFit::Instance()->ZoomCameraEnd(kWinZoomSeconds, nullptr);
+  Animate(Level().GetTrfPlane()).Rotate(kWinAngles, kWinTurnSeconds);
+  Invoke(kFlowCall, kClearOutDelay, [this] { IEShowWin(); });
+  SetLevelAside();
+}
+
+void GameControl::IEShowWin() {
+  Invoke(kFlowCall, Level().RemoveAllHexaBlock(), [this] { OnShowWin(); });
+}
+
+void GameControl::OnShowWin() {
+  ++GameConfig::Data().CurrentLevel;
+  Invoke(kFlowCall, kRestartSeconds, [this] { NewGame(); });
+  ClimbWinStreak(GameConfig::Data());
+}
+
+}  // namespace hexpour

@@ -1,0 +1,58 @@
+// The one-second clock: time played, lives and the periods of the timed features.
+#include "game/board/game_control.h"
+#include "game/foundation/module.h"
+#include "game/foundation/player_load.h"
+
+namespace hexpour {
+namespace {
+
+// Takes a second off a period that is running, as its stamp tells, and says whether that ended it.
+bool RunsOut(const std::string& stamp, int& countdown) { return !stamp.empty() && --countdown <= 0; }
+
+}  // namespace
+
+void GameControl::CallStart() {
+  TimeGapInter = Module::UtcNow();
+  InvokeRepeating("CountTime", 1, 1, [this] { CountTime(); });
+}
+
+void GameControl::ResetBreakAd() {
+  isCountBreakAd = false;
+  CountBreakAd = 0;
+}
+
+void GameControl::CountTime() {
+  ++timePlay_;
+  ++timeGame_;
+  if (isCountBreakAd && isGamePlay) ++CountBreakAd;
+  CountLives();
+  CountPeriods();
+  eventCountDown.Raise();
+}
+
+void GameControl::CountLives() {
+  if (Module::DrLive() >= kMaxLives || --CountDownLive > 0) return;
+  // Also after the last life: the next one to be lost takes a whole period to come back.
+  CountDownLive = kLifePeriod;
+  RefillLives(GameConfig::Data(), 1);
+  Module::Action_NoticeLive();
+}
+
+void GameControl::CountPeriods() {
+  DataConfig& player = GameConfig::Data();
+  if (RunsOut(player.TimeCDDaily[0], CountDownTimeDaily)) {
+    player.TimeCDDaily[0].clear();
+    Module::Action_NoticeDaily();
+  }
+  if (RunsOut(player.TimeInfinitiCount, CountDownInfinity)) player.TimeInfinitiCount.clear();
+  if (RunsOut(player.TimeOpenEventWinStreak, CountDownWinStreak)) {
+    CountDownWinStreak = kWinStreakPeriod;
+    player.EndWinStreakEvent();
+  }
+  if (RunsOut(player.TimeRank, CountDownRank)) {
+    CountDownRank = kWeek;
+    player.TimeRank = Module::UtcNow();
+  }
+}
+
+}  // namespace hexpour

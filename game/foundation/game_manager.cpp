@@ -1,0 +1,75 @@
+#include "game/foundation/game_manager.h"
+
+#include "game/board/game_control.h"
+#include "game/board/level_control.h"
+#include "game/board/level_file.h"
+#include "game/board/pooling_manager.h"
+#include "game/board/saved_boards.h"
+#include "game/foundation/custom_file.h"
+#include "game/foundation/module.h"
+#include "game/foundation/player_load.h"
+
+namespace hexpour {
+namespace {
+
+constexpr std::string_view kPlayerFolder = "Config", kPlayerFile = "DataConfig";
+
+}  // namespace
+
+void GameManager::CallStart() {
+  LoadingDataConfig();
+  LoadDataLevelClassic();
+  PoolingManager::Instance()->CallStart(GameConfig::Data().TimeLoading);
+  Route();
+}
+
+void GameManager::Route() {
+  GameControl& game = *GameControl::Instance();
+  game.ResetBreakAd();
+  IsInit = true;
+  game.CallStart();
+
+  if (auto session = LoadLevelSession(); session && session->Level != 0) {
+    game.LoadOldSession(std::move(*session));
+  } else {
+    game.LoadLevel(GameConfig::Data().CurrentLevel);
+  }
+}
+
+void GameManager::LoadingDataConfig() {
+  LoadedPlayer player =
+      LoadPlayer(CustomFile<DataConfig>::Load(kPlayerFolder, kPlayerFile), Module::UtcNow());
+  GameConfig::SetData(std::move(player.data));
+  GameControl& clock = *GameControl::Instance();
+  clock.CountDownLive = player.CountDownLive;
+  clock.CountDownTimeDaily = player.CountDownTimeDaily;
+  clock.CountDownInfinity = player.CountDownInfinity;
+  clock.CountDownWinStreak = player.CountDownWinStreak;
+  clock.CountDownRank = player.CountDownRank;
+}
+
+void GameManager::LoadDataLevelClassic() {
+  try {
+    levelClassicModel = LoadClassicModel();
+  } catch (const LevelError& error) {
+    LogError("{}", error.what());
+  }
+}
+
+void GameManager::SaveData() const {
+  CustomFile<DataConfig>::Save(GameConfig::Data(), kPlayerFolder, kPlayerFile);
+  LevelControl::Instance()->SaveSession();
+  if (levelClassicModel) SaveLevelClassic();
+}
+
+void GameManager::SaveLevelClassic() const { SaveClassicModel(LevelControl::Instance()->ClassicToSave()); }
+
+void GameManager::OnApplicationFocus(bool focused) {
+  if (IsInit && !focused) SaveData();
+}
+
+void GameManager::OnApplicationQuit() {
+  if (IsInit) SaveData();
+}
+
+}  // namespace hexpour

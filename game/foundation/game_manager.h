@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/run.h"
+#include "engine/scene/component.h"
+#include "game/board/level_data.h"
+
+namespace hexpour {
+
+class Camera;
+
+// Starts the game up, holds its records, and saves them when the application loses focus or quits.
+class GameManager : public Component {
+ public:
+  static Ref<GameManager>& Instance() { return PerRun<Ref<GameManager>>(); }
+
+  void CallStart();
+
+  void LoadingDataConfig();
+  void LoadDataLevelClassic();
+  void SaveData() const;
+  void SaveLevelClassic() const;
+
+  Ref<Camera> camera;
+  // Start-up is over. Until then nothing is saved, so that the files keep what the next start will load.
+  bool IsInit = false;
+  // None if its template cannot be read; its saved file is then left alone.
+  std::optional<LevelClassicModel> levelClassicModel;
+  // For testing: every collected run counts for 500 tiles; the home screen opens all its features.
+  bool IsCheat = false;
+  bool IsTestUI = false;
+
+ private:
+  void Awake() override { Instance() = this; }
+  void Start() override { CallStart(); }
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationQuit() override;
+
+  void Route();
+};
+
+}  // namespace hexpour
