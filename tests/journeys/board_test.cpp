@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/image.h"
+#include "game/board/pooling_manager.h"
+#include "game/foundation/dialogs/dialog_manager.h"
+#include "game/foundation/module.h"
+#include "tests/support/board_journey.h"
+
+namespace hexpour {
+namespace {
+
+using enum HexaTypeUnlock;
+
+// One column of slots, each the neighbour of the next.
+std::string Column(std::initializer_list<std::string_view> slots) {
+  std::string picture;
+  for (std::string_view slot : slots) picture += fmt::format("{}\n\n", slot);
+  return picture;
+}
+
+using BoardTest = BoardJourney;
+
+TEST_F(BoardTest, TheFirstLevelTeachesTwoMovesThatCollectTen) {
+  Launch();
+  const auto pointing = [] {
+    const auto& pointer = PoolingManager::Instance()->tutorialCtrol;
+    return pointer && pointer->ActiveSelf();
+  };
+  WaitUntil(pointing);
+  Settle();
+  game->Place(0, 5);
+  WaitUntil(pointing);
+  game->Place(1, Level().GetBoard().Neighbour(5, Side::RightTop));
+  Settle();
+
+  EXPECT_FALSE(pointing());
+  const Json state = game->State();
+  EXPECT_EQ(state["progress"], Json(10));
+  EXPECT_EQ(state["player"]["Coin"], Json(1));
+  EXPECT_EQ(CountFreeSlots(Level().GetBoard()), Level().GetBoard().Size());
+}
+
+TEST_F(BoardTest, APieceLandsOnlyOnAFreeSlotAndOnlyWhenThePlayerLetsGo) {
+  Resume(LevelOn(Column({"r3", "$50", ".", "."})));
+  Settle();
+  const HexaGetBlock& piece = *Level().hexaGetBlocks[0];
+  const Vec3 rest = piece.GetNode().Position();
+  for (int slot : {0, 1}) {
+    game->Place(0, slot);
+    Settle();
+  }
+  game->Down(PixelOf(rest + HexaGetBlock::kStackBase));
+  game->Move(PixelOf(Slot(2).GetNode().Position() - LevelControl::kAimAhead));
+  EXPECT_EQ(Level().curentHexaBlockSelection, &Slot(2));
+  game->Away(1);
+  game->Up();
+  Settle();
+  EXPECT_TRUE(piece.HasRuns());
+  EXPECT_LT(glm::distance(piece.GetNode().Position(), rest), 0.01f);
+
+  game->Place(0, 2);
+  EXPECT_FALSE(piece.HasRuns());
+  EXPECT_GT(TilesOn(2), 0);
+}
+
+TEST_F(BoardTest, TheBoardTurnsWithADragAndSnapsToASixth) {
+  Resume(LevelOn(Column({".", ".", "."})));
+  const auto around = [](float degrees) { return PixelOf(Euler({0, degrees, 0}) * kForward * 4.0f); };
+  for (auto [dragged, angle] : {std::pair(89, 60), {31, 120}, {-20, 120}, {-170, 300}}) {
+    game->Down(around(10));
+    game->Move(around(10 + dragged));
+    game->Up();
+    game->Wait(0.3);
+    EXPECT_NEAR(Level().GetTrfPlane().EulerAngles().y, angle, 0.1);
+  }
+}
+
+TEST_F(BoardTest, ACoinLockOpensForItsPriceAndOnlyOnce) {
+  player.Coin = 70;
+  Resume(LevelOn(Column({"$50", "$50", "."})));
+  for (int slot : {0, 0, 1}) Click(slot);
+  EXPECT_EQ(Module::DrCoin(), 20);
+  EXPECT_EQ(Slot(0).GetData().Type, Unlock);
+  EXPECT_EQ(Slot(1).GetData().Type, LockCoin);
+}
+
+TEST_F(BoardTest, APressThatTheInterfaceTakesDoesNotReachTheBoard) {
+  Resume(LevelOn(Column({"r3", ".", "."})));
+  Settle();
+  Node& veil = DialogManager::Instance()->dialogParent->AddChild();
+  veil.Stretch();
+  veil.Add<Image>().presses = Presses::Takes;
+
+  game->Place(0, 1);
+  EXPECT_EQ(TilesOn(1), 0);
+  for (BoosterType booster : {BoosterType::Hammer, BoosterType::Glove}) {
+    Level().UseBooster(booster, nullptr);
+    Drag(0, 1);
+    EXPECT_TRUE(Level().IsUsingBooster);
+  }
+}
+
+TEST_F(BoardTest, BoostersStayArmedUntilTheyActAndThenReportOnce) {
+  Resume(LevelOn(Column({"r4", ".", "b2", "r3", "I2g3"})));
+  int uses = 0;
+  Level().UseBooster(BoosterType::Glove, [&] { ++uses; });
+  Drag(0, 0);
+  Drag(0, 4);
+  EXPECT_EQ(uses, 0);
+  Drag(0, 2);
+  Settle();
+  EXPECT_EQ(uses, 1);
+  EXPECT_THAT((std::array{TilesOn(0), TilesOn(2), TilesOn(3)}), testing::ElementsAre(2, 7, 0));
+
+  Level().UseBooster(BoosterType::Hammer, [&] { ++uses; });
+  for (int slot : {1, 4, 2, 0}) Click(slot);
+  Settle();
+  EXPECT_EQ(uses, 2);
+  EXPECT_THAT((std::array{TilesOn(0), TilesOn(2), TilesOn(4)}), testing::ElementsAre(2, 0, 3));
+  EXPECT_FALSE(Level().PendingGame());
+}
+
+// Each board is resumed with no free slot, and collects its ten red tiles without freeing one.
+TEST_F(BoardTest, AFullBoardIsLostOnlyOnceItsLastCollectionHasHadItsEffect) {
+  const struct {
+    std::string_view neighbour;
+    int goal;
+    bool won, lost;
+  } cases[] = {
+      {"g1", 10, true, false},  {"g1", 11, false, true}, {"W1", 11, false, false},  {"#10", 11, false, false},
+      {"#11", 11, false, true}, {"W2", 10, false, true}, {"I1g1", 10, true, false},
+  };
+  for (const auto& [neighbour, goal, won, lost] : cases) {
+    SCOPED_TRACE(testing::Message() << neighbour << " with a goal of " << goal);
+    Resume(LevelOn(Column({"b1r10", neighbour}), goal));
+    WaitUntil([] { return !Level().IsUnderWay(); });
+    EXPECT_EQ(Level().CountRequirmentProcess(), 10);
+    EXPECT_EQ(IsWon(), won);
+    EXPECT_EQ(IsLost(), lost);
+  }
+}
+
+TEST_F(BoardTest, AReviveClearsTwoStacksAndWaivesTheLockGoals) {
+  Resume(LevelOn(Column({"b1", "r1", "g1", "W2"})));
+  ASSERT_TRUE(IsLost());
+  Flow().Revive();
+  WaitUntil([] { return Flow().isGamePlay; });
+  EXPECT_EQ(CountFreeSlots(Level().GetBoard()), 2);
+  EXPECT_EQ(Level().resource->RequirmentData.CurrentHexaWoodRequirment, 0);
+}
+
+TEST_F(BoardTest, AWinMovesOnALevelAndUpTheStreakAndLeavesNothingToResume) {
+  player.TimeOpenEventWinStreak = "2026-01-05T00:00:00Z";
+  player.IsNewEventWinStreak = false;
+  player.CurrentStateWinStreak = 2;
+  Resume(LevelOn(Column({"r10", "."}), 10));
+  WaitUntil([] { return GameConfig::Data().CurrentLevel == 2; });
+  EXPECT_EQ(GameConfig::Data().CurrentStateWinStreak, 3);
+  EXPECT_TRUE(GameConfig::Data().IsNewRewardStreak);
+  game->Quit();
+  EXPECT_EQ(saved.Read(kSessionFile), "null");
+}
+
+TEST_F(BoardTest, AResumedLevelCountsTheIceThatWasPouredBare) {
+  LevelData level = LevelOn(Column({"I2g3", "."}), 10);
+  level.HexaBlocks[0]->Datas.clear();
+  level.SaveRequirmentSession.HexaStackRequirment = 10;
+  Resume(level);
+  EXPECT_TRUE(IsWon());
+}
+
+TEST_F(BoardTest, LeavingAtAnyMomentKeepsTheCollectedTilesAndSparesTheNextBoard) {
+  for (double seconds = 0.1; seconds < 3; seconds += 0.4) {
+    SCOPED_TRACE(seconds);
+    Resume(LevelOn(Column({"r6", "r6", "."})));
+    game->Wait(seconds);
+    const int left = TilesOn(0) + TilesOn(1);
+    Flow().QuitGame();
+    game->Away(1);
+    EXPECT_EQ(Json::Parse(saved.Read(kSessionFile))["SaveRequirmentSession"]["HexaStackRequirment"],
+              Json(12 - left));
+
+    Flow().LoadOldSession(LevelOn(Column({"b3", "g3", "W1", "."})));
+    game->Wait(5);
+    EXPECT_EQ(Level().CountRequirmentProcess(), 0);
+    EXPECT_EQ(Slot(2).GetData().Type, LockWood);
+  }
+}
+
+}  // namespace
+}  // namespace hexpour

@@ -1,0 +1,63 @@
+#include "tests/support/board_journey.h"
+
+#include <algorithm>
+
+#include "engine/device/preferences.h"
+#include "engine/world/camera.h"
+#include "game/foundation/game_manager.h"
+#include "tools/levels/drawing.h"
+
+namespace hexpour {
+
+LevelData BoardJourney::LevelOn(std::string_view picture, int goal) {
+  LevelData level{.HexaBlocks = DrawBoard(picture), .Colors = {HexaColor::Black}, .RateMaxs = {100}};
+  SetGoal(level, 2, goal);
+  level.RequirmentData.StartLevel();
+  return level;
+}
+
+void BoardJourney::Resume(const LevelData& level) {
+  player.CurrentLevel = level.Level - 1;
+  player.IsShowRemove = player.IsShowSwap = player.IsShowRoll = true;
+  saved.Write(kPlayerFile, ToJson(player).Dump());
+  saved.Write(kSessionFile, ToJson(level).Dump());
+  Launch();
+  AwaitTray();
+}
+
+void BoardJourney::AwaitTray() {
+  WaitUntil([] { return std::ranges::any_of(Level().hexaGetBlocks, &HexaGetBlock::HasRuns); });
+}
+
+void BoardJourney::EnterEndless() {
+  Prefs().SetInt("Rule", 1);
+  Flow().LoadClassic();
+  AwaitTray();
+}
+
+void BoardJourney::Settle() {
+  WaitUntil(
+      [] {
+        return !Level().IsUnderWay() && std::ranges::none_of(Level().hexaGetBlocks, &HexaGetBlock::IsMoving);
+      },
+      120);
+}
+
+bool BoardJourney::IsWon() { return !Flow().isGamePlay && !IsLost(); }
+
+// A loss sets its level aside at once, a win only after a moment.
+bool BoardJourney::IsLost() {
+  return !Flow().isGamePlay && (Flow().IsClassicMode || !Level().resource) && IsFull(Level().GetBoard());
+}
+
+Vec2 BoardJourney::PixelOf(Vec3 point) {
+  return Screen().ToWindow(GameManager::Instance()->camera->WorldToScreenPoint(point));
+}
+
+void BoardJourney::Drag(int from, int to) {
+  game->Down(PixelOf(from));
+  game->Move(PixelOf(to));
+  game->Up();
+}
+
+}  // namespace hexpour
