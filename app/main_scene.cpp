@@ -3,15 +3,22 @@
 #include "app/kit.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
+#include "game/board/camera/camera_fit.h"
+#include "game/board/game_control.h"
+#include "game/board/level_control.h"
+#include "game/board/pieces/shapes.h"
+#include "game/board/pooling_manager.h"
 #include "game/foundation/dialogs/dialog_manager.h"
+#include "game/foundation/game_manager.h"
 #include "game/foundation/sound_manager.h"
+#include "game/foundation/widgets/area_pointer.h"
 #include "game/screens/dialogs/popup_rule.h"
 #include "game/theme/backdrop.h"
+#include "game/theme/widgets.h"
 
 namespace hexpour {
 namespace {
 
-constexpr float kCameraPitch = 53;
 constexpr float kCameraDistance = 40;
 constexpr int kGameCanvasOrder = 10;
 
@@ -30,6 +37,22 @@ DialogManager& AddInterface(Node& scene, Camera& camera) {
   return dialogs;
 }
 
+// It lies under all the interface, and hears of the presses that nothing there takes.
+AreaPointer& AddRotationArea(Node& canvas) {
+  Node& area = theme::Sheet(canvas);
+  area.SetAsFirstSibling();
+  area.Add<Graphic>().presses = Presses::Shares;
+  return area.Add<AreaPointer>();
+}
+
+void AddBoard(Node& scene, Camera& camera, Node& canvas) {
+  Spawn<GameControl>(scene);
+  Spawn<PoolingManager>(scene);
+  auto& level = Spawn<LevelControl>(scene);
+  level.areaPointer = AddRotationArea(canvas);
+  camera.GetNode().Add<CameraFit>().trfBackground = level.trfPlan;
+}
+
 }  // namespace
 
 void BuildMainScene(const Launch& launch) {
@@ -39,7 +62,9 @@ void BuildMainScene(const Launch& launch) {
   AddKit(scene.node, launch);
   Camera& camera = AddCamera(scene.node);
   scene.node.AddChild().Add<SoundManager>();
-  AddInterface(scene.node, camera);
+  DialogManager& dialogs = AddInterface(scene.node, camera);
+  AddBoard(scene.node, camera, dialogs);
+  scene.node.AddChild().Add<GameManager>().camera = camera;
 }
 
 }  // namespace hexpour

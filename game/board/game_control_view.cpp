@@ -1,0 +1,30 @@
+#include <fmt/core.h>
+
+#include "game/board/game_control.h"
+#include "game/board/pieces/shapes.h"
+#include "game/theme/palette.h"
+
+namespace hexpour {
+namespace {
+
+constexpr int kAvatars = 9;
+constexpr float kTileGloss = 0.6f;
+
+}  // namespace
+
+void BuildView(GameControl& game) {
+  for (const Color color : theme::kTileColors) {
+    game.matColors.push_back({color, kTileGloss});
+    // The second set is pastel and matt.
+    game.mat2Colors.push_back({Lerp(color, kWhite, 0.25f), kTileGloss / 2});
+    // The outline is what makes a count readable; its face takes only a hint of the tile.
+    game.colorsText.push_back(Lerp(color, kWhite, 0.94f));
+  }
+  game.mesh1 = &TileMesh();
+  game.mesh2 = &RoundTileMesh();
+  game.matOnOffSelection = {{Rgb(0x9cf786), 0.7f}, {theme::kSlot, 0.6f}};
+  game.matLock = {Rgb(0x5f68b0), 0.3f};
+  for (int i = 1; i <= kAvatars; ++i) game.sprAvatars.emplace_back(fmt::format("avatar/{}", i));
+}
+
+}  // namespace hexpour

@@ -1,0 +1,74 @@
+#include "engine/world/collider.h"
+#include "engine/world/mesh_renderer.h"
+#include "game/board/hexa_block.h"
+#include "game/board/level_control.h"
+#include "game/board/pieces/lock_rotation.h"
+#include "game/board/pieces/shapes.h"
+#include "game/board/pieces/stack_look.h"
+#include "game/theme/palette.h"
+
+namespace hexpour {
+namespace {
+
+constexpr float kLabelScale = 0.13379f;
+
+// A booster is aimed at a stack, so the slot is then as tall as its stack. A piece is aimed at the slot's
+// face, and no stack in front may catch it.
+class StackReach : public Component {
+ public:
+  StackReach(HexaBlock& slot, Collider& collider) : slot_(slot), collider_(collider) {}
+
+ private:
+  void LateUpdate() override {
+    const bool atRest = slot_->trfParentHexa->LocalPosition() == Vec3(0);
+    const bool tall = atRest && LevelControl::Instance()->IsUsingBooster;
+    collider_->top = kSlotTop + (tall ? slot_->dHeight * slot_->hexaCtrols.size() : 0);
+  }
+
+  Ref<HexaBlock> slot_;
+  Ref<Collider> collider_;
+};
+
+// On top of a frozen stack: the collections still needed beside it.
+class IceBadge : public Component {
+ public:
+  explicit IceBadge(HexaBlock& slot) : slot_(slot), badge_(slot.GetNode().AddChild()) {
+    constexpr float kLift = 0.7f;
+    Billboard(*badge_, "fx/snowflake", Vec2(1.3f), kLift);
+    steps_ = Numeral(*badge_, "txtIce", 0.7f, kLift);
+    badge_->SetActive(false);
+  }
+
+ private:
+  void LateUpdate() override {
+    const HexaData* data = slot_->resource.get();
+    badge_->SetActive(data && data->Type == HexaTypeUnlock::LockIce);
+    if (!badge_->ActiveSelf()) return;
+    steps_->SetNumber(data->ValueLock);
+    const size_t layers = std::max(slot_->hexaCtrols.size(), slot_->hexaLocks.size());
+    badge_->SetLocalPosition(slot_->trfParentHexa->LocalPosition() +
+                             kUp * (kSlotTop + slot_->dHeight * layers));
+  }
+
+  Ref<HexaBlock> slot_;
+  Ref<Node> badge_;
+  Ref<Text> steps_;
+};
+
+}  // namespace
+
+void BuildView(HexaBlock& block) {
+  Node& node = block;
+  Decal(node, "fx/shadow", kUp * (kGroundHeight - 0.25f), Vec2(3.7f), Rgb(0x141a4a, 0.22f)).world.order = -1;
+  block.mesh = node.Add<MeshRenderer>(&SlotMesh());
+  node.Add<MeshRenderer>(&BaseMesh(), Material{theme::kNavy, 0.25f});
+
+  block.trfParentHexa = node.AddChild();
+  AddStackShadow(*block.trfParentHexa, kUp * kSlotTop);
+  block.txtCount = CountLabel(node, kLabelScale);
+  BuildLockView(block);
+  node.Add<IceBadge>(block);
+  node.Add<StackReach>(block, node.Add<Collider>(kSlotLayer, RegularPolygon(6, kSlotRadius), 0.0f, kSlotTop));
+}
+
+}  // namespace hexpour

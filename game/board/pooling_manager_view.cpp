@@ -1,0 +1,27 @@
+#include "game/board/hexa_block.h"
+#include "game/board/pooling_manager.h"
+
+namespace hexpour {
+
+void BuildView(PoolingManager& pools) {
+  pools.templateHexaBlock = ViewOf<HexaBlock>;
+  pools.numberHexaBlockInit = 24;
+  pools.templateHexaCtrol = ViewOf<HexaCtrol>;
+  pools.numberHexaCtrolInit = 80;
+
+  pools.templateHexaLockWooden1 = WoodenLidView;
+  pools.templateHexaLockWooden2 = WoodenPlankView;
+  pools.templateHexaLockIce = IceView;
+  // A grass lock shows nothing.
+  pools.templateHexaLockGrass = [](Node& node) -> HexaLock& { return node.Add<HexaLock>(); };
+
+  pools.templateHexaCollect = ViewOf<HexaCollect>;
+  pools.templateHammer = ViewOf<HammerCtrol>;
+  pools.templateUFO = ViewOf<UFOCtrol>;
+  pools.templateTutorial = ViewOf<TutorialCtrol>;
+  pools.templateVFXCompleteStack = CompleteStackView;
+  pools.templateVFXUnlockHexa = UnlockHexaView;
+  pools.templateVFXConfettiFinish = ConfettiFinishView;
+}
+
+}  // namespace hexpour
