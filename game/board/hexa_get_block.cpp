@@ -50,6 +50,7 @@ void HexaGetBlock::SlideIn() {
 }
 
 void HexaGetBlock::OnHide() {
+  if (!resource) return;
   for (const auto& tile : std::exchange(hexaCtrols, {})) PoolingManager::Instance()->DespawnHexaCtrol(*tile);
   resource.reset();
   OnText(false);

@@ -124,7 +124,7 @@ void PoolingManager::SpawnVFXConfettiFinish() {
   DialogManager& dialogs = *DialogManager::Instance();
   const size_t made = VFXConfettiFinishs.size();
   Take(VFXConfettiFinishs, templateVFXConfettiFinish, dialogs).CallStart();
-  if (VFXConfettiFinishs.size() > made) dialogs.rectLoading->SetAsLastSibling();
+  if (VFXConfettiFinishs.size() > made) dialogs.SortLayerLoading();
 }
 
 void PoolingManager::DespawnVFXConfettiFinish() {
