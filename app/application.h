@@ -1,19 +1,16 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "engine/data/enumeration.h"
 #include "engine/data/json.h"
 #include "engine/device/screen.h"
 #include "engine/run.h"
+#include "platform/services/service_observer.h"
 
 namespace hexpour {
 
 HEXPOUR_ENUM(SceneChoice, main, test);
-
-// Hears what the outside services are told. The kinds are "analytics", "attribution", "property" and "ad".
-using ServiceObserver = std::function<void(std::string_view kind, std::string_view name, Json params)>;
 
 // All that tells one launch from another, apart from its host.
 struct Launch {

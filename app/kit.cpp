@@ -1,7 +1,9 @@
 #include "app/kit.h"
 
+#include "app/analytics_services.h"
 #include "engine/scene/scene.h"
 #include "platform/services/web_remote_config.h"
+#include "sdk/analytics/analytics_controller.h"
 #include "sdk/kernel/core/kernel.h"
 #include "sdk/kernel/remote/remote_config_controller.h"
 #include "sdk/kernel/remote/shipped_defaults.h"
@@ -19,6 +21,7 @@ void AddKit(Node& scene, const Launch& launch) {
 
   auto& remote = node.Add<RemoteConfigController>(std::make_unique<WebRemoteConfig>(remoteUrl));
   LoadShippedDefaults(remote);
+  AddAnalyticsServices(node, launch).remoteConfigController = remote;
 
   Spawn<NoInternetPanel>(scene);
   Spawn<LoadingTransition>(scene);
