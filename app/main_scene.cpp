@@ -15,6 +15,7 @@
 #include "game/screens/dialogs/popup_rule.h"
 #include "game/theme/backdrop.h"
 #include "game/theme/widgets.h"
+#include "sdk/analytics/game_tracking.h"
 
 namespace hexpour {
 namespace {
@@ -46,7 +47,8 @@ AreaPointer& AddRotationArea(Node& canvas) {
 }
 
 void AddBoard(Node& scene, Camera& camera, Node& canvas) {
-  Spawn<GameControl>(scene);
+  const Ref<GameControl> game = Spawn<GameControl>(scene);
+  QvnTavirTracking::SetEndlessQuery([game] { return game && game->IsClassicMode; });
   Spawn<PoolingManager>(scene);
   auto& level = Spawn<LevelControl>(scene);
   level.areaPointer = AddRotationArea(canvas);
