@@ -2,9 +2,12 @@
 
 #include "app/analytics_services.h"
 #include "engine/scene/scene.h"
+#include "platform/services/download.h"
+#include "platform/services/web_level_packs.h"
 #include "platform/services/web_remote_config.h"
 #include "sdk/analytics/analytics_controller.h"
 #include "sdk/kernel/core/kernel.h"
+#include "sdk/kernel/level_pack/download_level_manager.h"
 #include "sdk/kernel/remote/remote_config_controller.h"
 #include "sdk/kernel/remote/shipped_defaults.h"
 #include "sdk/kernel/screen/loading_transition.h"
@@ -21,7 +24,10 @@ void AddKit(Node& scene, const Launch& launch) {
 
   auto& remote = node.Add<RemoteConfigController>(std::make_unique<WebRemoteConfig>(remoteUrl));
   LoadShippedDefaults(remote);
-  AddAnalyticsServices(node, launch).remoteConfigController = remote;
+  kernel.fireBase = AddAnalyticsServices(node, launch);
+  kernel.fireBase->remoteConfigController = remote;
+  node.AddChild().Add<DownloadLevelManager>(
+      std::make_unique<WebLevelPacks>(/*allowFiles=*/IsFileAddress(remoteUrl)));
 
   Spawn<NoInternetPanel>(scene);
   Spawn<LoadingTransition>(scene);

@@ -59,8 +59,7 @@ bool ClaimLifetimeValueReport(int level) {
 
 template <class Event>
 Event AtCurrentLevel(std::string placement) {
-  auto retriever = Kernel::ParameterValueRetriever();
-  if (!retriever) retriever = std::make_shared<DummyLogParameterValueRetriever>();
+  const auto& retriever = Kernel::ParameterValueRetriever();
   Event event;
   event.placement = std::move(placement);
   event.level = retriever->LevelDisplay();

@@ -1,6 +1,7 @@
 #include "sdk/kernel/core/kernel.h"
 
 #include "engine/core/type_name.h"
+#include "sdk/analytics/analytics_controller.h"
 #include "sdk/kernel/core/kernel_state.h"
 #include "sdk/kernel/logging/ui_debug_log.h"
 #include "sdk/kernel/remote/remote_config_controller.h"
@@ -46,11 +47,12 @@ void Kernel::Awake() {
   RunHooks<OnServiceLoadingScript>(*this);
   RegisterDatabases();
   RegisterRemoteDatabases();
-  if (!RemoteConfigController::RemoteReady()) {
-    RemoteConfigController::OnInitialized().Action().Subscribe(*this,
-                                                               [this](bool) { RegisterRemoteDatabases(); });
-  }
+  Signal<bool>& fetched = RemoteConfigController::OnInitialized().Action();
+  if (!FireBaseController::FireBaseRemoteReady())
+    fetched.Subscribe(*this, [this](bool) { RegisterRemoteDatabases(); });
+  fetched.Subscribe(*this, [this](bool finish) { OnFireBaseInitialized(finish); });
   FindServices();
+  LoadParameterValueRetriever();
   StartRoutine(PollReadiness());
 }
 
@@ -62,6 +64,7 @@ void Kernel::Start() {
 
 void Kernel::RegisterServices() {
   for (const auto& entry : KernelState::Get().Services) entry.service->CheckRegister();
+  if (fireBase) fireBase->CheckRegister();
 }
 
 Routine Kernel::PollReadiness() {
@@ -84,7 +87,7 @@ Routine Kernel::PollReadiness() {
   OnKernelLoaded();
 }
 
-bool Kernel::CheckReady(bool log, bool /*logFirebase*/) {
+bool Kernel::CheckReady(bool log, bool logFirebase) {
   for (const auto& [key, service] : KernelState::Get().Services) {
     const std::string name = TypeName(key);
     if (service->Initialized()) {
@@ -92,6 +95,7 @@ bool Kernel::CheckReady(bool log, bool /*logFirebase*/) {
       continue;
     }
     if (log) UIDebugLog::Log(fmt::format("hexpour::{0} is not ready {0}", name), false, LogType::Service);
+    if (logFirebase) FireBaseController::LogEvent("service_not_ready", "name", name);
     return false;
   }
   return true;

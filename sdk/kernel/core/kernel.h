@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/data/enumeration.h"
+#include "sdk/analytics/log_parameter.h"
 #include "sdk/kernel/core/base_service.h"
 #include "sdk/kernel/core/database.h"
 #include "sdk/kernel/values/actions.h"
@@ -11,6 +12,7 @@
 
 namespace hexpour {
 
+class FireBaseController;
 class ILogParameterValueRetriever;
 
 HEXPOUR_ENUM(DeviceSegment, low_end, mid_range_low, mid_range_high, high_end);
@@ -81,12 +83,28 @@ class Kernel : public Component {
   void CheckConnectInternet();
   void WaitCheckInternet();
 
+  // Shortcuts to the analytics and attribution services.
+  static void LogFirebase(EventNameEnum e);
+  static void LogFirebase(EventNameEnum e, const std::vector<LogParameter>& logs);
+  // Only text parameters keep their values.
+  static void LogAppFlyer(EventNameEnumForAf e, const std::vector<LogParameter>& logs = {});
+  static void LogInterstitial(const std::string& placementName, std::vector<LogParameter> logs = {});
+  static void LogStartVideo(const std::string& placementName);
+  static void LogShowVideo(const std::string& placementName);
+  // A negative index stands for the tutorial as a whole.
+  static void LogStartTutorial(int tutIndex);
+  static void LogFinishTutorial(int tutIndex);
+
+  Ref<FireBaseController> fireBase;
   std::vector<std::shared_ptr<ConfigurationAsset>> databases;
   std::vector<Ref<BaseRemoteDatabaseScript>> remoteDatabases;
   bool autoCheckInternet = false;
+  // Carries the component that is the ILogParameterValueRetriever.
+  Ref<Node> parameterValueRetriever;
 
  protected:
   void Awake() override;
+  virtual void LoadParameterValueRetriever();
   virtual void OnUpdateRemote(const std::type_info& /*type*/) {}
   virtual void OnKernelLoaded();
 
@@ -95,6 +113,8 @@ class Kernel : public Component {
   static std::shared_ptr<ConfigurationAsset> DatabaseOf(const std::type_info& type);
 
   void Start() override;
+  void Update() override;
+  void OnFireBaseInitialized(bool finish);
   void RegisterDatabases();
   void RegisterRemoteDatabases();
   void FindServices();
@@ -102,6 +122,9 @@ class Kernel : public Component {
   Routine PollReadiness();
   Routine WaitForConsent();
 
+  // The frame time, smoothed.
+  float deltaTime_ = 0;
+  PlayerPrefInt logSystemState_{"logSystemState"};
   bool timeOut_ = false;
   Pending waitCheckInternet_;
 };

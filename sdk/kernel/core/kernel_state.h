@@ -4,6 +4,7 @@
 #include <typeindex>
 
 #include "engine/run.h"
+#include "sdk/analytics/user_level.h"
 #include "sdk/kernel/core/kernel.h"
 
 namespace hexpour {
@@ -24,7 +25,8 @@ struct KernelState {
   std::map<std::type_index, std::shared_ptr<ConfigurationAsset>> Dict;
   std::map<std::type_index, Ref<BaseRemoteDatabaseScript>> RemoteDict;
   Signal<> OnInternetDisconnected;
-  std::shared_ptr<ILogParameterValueRetriever> ParameterValueRetriever;
+  std::shared_ptr<ILogParameterValueRetriever> ParameterValueRetriever =
+      std::make_shared<DummyLogParameterValueRetriever>();
   bool ready = false;
   DeviceSegment segment = DeviceSegment::low_end;
   int ram = 0;

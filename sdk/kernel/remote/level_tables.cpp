@@ -1,6 +1,6 @@
 #include "sdk/kernel/remote/level_tables.h"
 
-#include "engine/device/preferences.h"
+#include "sdk/analytics/analytics_controller.h"
 #include "sdk/kernel/remote/remote_config_controller.h"
 
 namespace hexpour {
@@ -15,6 +15,7 @@ ByLevelCollectionRemote<T> LoadTable(RemoteConfigKey key) {
   try {
     if (!text.empty()) table.data = FromJson<ByLevelCollection<T>>(Json::Parse(text)).data;
   } catch (const JsonError& error) {
+    FireBaseController::LogCrashException(error);
     LogError("{}", error.what());
     LogError("{}:{}", table.GetKey(), text);
   }
@@ -33,8 +34,6 @@ const Table* FindTable(const std::vector<Table>& tables, RemoteConfigKey key) {
   const auto found = std::ranges::find(tables, key, &Table::key);
   return found == tables.end() ? nullptr : &*found;
 }
-
-int PlayerLevel() { return Prefs().GetInt("user_property_level"); }
 
 }  // namespace
 
@@ -67,12 +66,12 @@ std::string SharedRemoteConfigController::GetValueByLevel(RemoteConfigKey collec
 }
 
 int SharedRemoteConfigController::GetValueByLevel(RemoteConfigKey collectionKey, int defaultValue) const {
-  return GetValueByLevel(collectionKey, PlayerLevel(), defaultValue);
+  return GetValueByLevel(collectionKey, FireBaseController::UserPropertyLevel(), defaultValue);
 }
 
 std::string SharedRemoteConfigController::GetValueByLevel(RemoteConfigKey collectionKey,
                                                           const std::string& defaultValue) const {
-  return GetValueByLevel(collectionKey, PlayerLevel(), defaultValue);
+  return GetValueByLevel(collectionKey, FireBaseController::UserPropertyLevel(), defaultValue);
 }
 
 void JsonSampleCreator::LogTimeGap() const {

@@ -2,6 +2,9 @@
 
 #include <fmt/chrono.h>
 
+#include "sdk/analytics/analytics_controller.h"
+#include "sdk/analytics/attribution_controller.h"
+
 namespace hexpour {
 namespace {
 
@@ -96,6 +99,8 @@ void RemoteConfigController::FetchComplete(RequestStatus status) {
   }
 
   Ready.Action().Raise(true);
+  AppFlyerController::SendEvent("LaunchApp");
+  FireBaseController::LogEvent(EventNameEnum::app_loading);
 }
 
 void RemoteConfigController::Adopt(const ConfigInfo& info) {
