@@ -8,6 +8,11 @@ namespace hexpour {
 
 using Action = std::function<void()>;
 
+// By value: the action may replace itself.
+inline void RunIfSet(Action action) {
+  if (action) action();
+}
+
 // Something that handles may point to and that may own subscriptions.
 class Object {
  public:

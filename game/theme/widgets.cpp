@@ -189,6 +189,8 @@ Text& Counter(Node& parent, std::string name, const CounterOptions& options) {
                 .text = "0"});
 }
 
+Node& IconOf(const Text& counter) { return *counter.GetNode().Parent()->Children().front(); }
+
 Text& Ribbon(Node& parent, std::string name, std::string title, const Place& place) {
   auto& ribbon = Box(parent, "", place).Add<Image>("skin/ribbon");
   const float scale = place.size.y / 230;

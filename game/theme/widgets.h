@@ -144,6 +144,7 @@ struct CounterOptions {
 };
 // An amount on a cream capsule, with its icon on the left end. Returns the amount's text.
 Text& Counter(Node& parent, std::string name, const CounterOptions& options);
+Node& IconOf(const Text& counter);
 
 // Returns the title, which lies on the ribbon's face.
 Text& Ribbon(Node& parent, std::string name, std::string title, const Place& place);
