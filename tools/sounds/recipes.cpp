@@ -72,7 +72,9 @@ std::vector<Recipe> Effects() {
        Notes{{Air, C5, 0.1f, 0.32f, 0.6f, 12}, {Block, C4, 0.4f, 0.22f}, {Bubble, G3, 0.4f, 0.25f, 1, -12}} +
            Phrase(Block, {G5, E5, A5, D5}, 0.46f, 0.055f, 0.06f, 0.3f)},
       // Saucer
-      {"fx_10", 0.16f, {{Hum, G5, 0, 0.55f, 1, -7}, {Hum, C5, 0.45f, 0.9f, 1, 19}}},
+      {"fx_10",
+       0.16f,
+       {{Hum, G5, 0, 0.55f, 1, -7}, {Hum, C5, 0.4f, 1.1f, 0.8f, 7}, {Hum, G5, 1.35f, 0.5f, 0.8f, 12}}},
       // Lock opens
       {"fx_11", 0.3f,
        Phrase(Block, {E5, C6}, 0, 0.06f, 0.05f) + Phrase(Chime, {G5, C6, G6}, 0.14f, 0.07f, 0.45f, 0.6f)},
