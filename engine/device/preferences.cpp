@@ -75,4 +75,10 @@ void Preferences::Save() {
   }
 }
 
+bool IsFirstTime(std::string_view key) {
+  if (Prefs().GetInt(key) != 0) return false;
+  Prefs().SetInt(key, 1);
+  return true;
+}
+
 }  // namespace hexpour

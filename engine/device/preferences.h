@@ -42,4 +42,7 @@ class Preferences {
 
 Preferences& Prefs();
 
+// True once in the life of an installation: it sets that preference from 0 to 1.
+bool IsFirstTime(std::string_view key);
+
 }  // namespace hexpour

@@ -2,6 +2,7 @@
 #include "game/board/game_control.h"
 
 #include "engine/device/preferences.h"
+#include "game/board/board_events.h"
 #include "game/board/camera/camera_fit.h"
 #include "game/board/level_control.h"
 #include "game/board/level_file.h"
@@ -11,6 +12,7 @@
 #include "game/foundation/game_manager.h"
 #include "game/foundation/sound_manager.h"
 #include "game/screens/dialogs/popup_rule.h"
+#include "sdk/analytics/game_tracking.h"
 
 namespace hexpour {
 namespace {
@@ -42,6 +44,8 @@ void ClimbWinStreak(DataConfig& player) {
   if (++player.CurrentStateWinStreak % kWinsPerStreakChest == 0) player.IsNewRewardStreak = true;
 }
 
+bool IsMilestone(int level) { return level <= 30 || (level <= 100 && level % 10 == 0); }
+
 }  // namespace
 
 void GameControl::ClearBoard() {
@@ -71,6 +75,8 @@ void GameControl::LoadOldSession(LevelData data) {
 void GameControl::OpenLevel() {
   IsGenerateLevel = true;
   Invoke(kFlowCall, kOpeningSeconds, [this] { ShowRequirment(); });
+  board_events::LevelStarted();
+  LogFisrtStartLevel(GameConfig::Data().LevelNumber());
 }
 
 void GameControl::LoadClassic() {
@@ -80,6 +86,7 @@ void GameControl::LoadClassic() {
   Level().LoadClassicMode();
   IsGenerateLevel = true;
   Invoke(kFlowCall, kOpeningSeconds, [this] { StartClassic(); });
+  board_events::LevelStarted();
 }
 
 void GameControl::StartClassic() {
@@ -87,9 +94,7 @@ void GameControl::StartClassic() {
   timePlay_ = 0;
   Level().SetHexaGetBlocks();
   StartGame();
-  if (Prefs().GetInt("Rule") != 0) return;
-  Prefs().SetInt("Rule", 1);
-  OpenDialog<Popup_Rule>().CallStart();
+  if (IsFirstTime("Rule")) OpenDialog<Popup_Rule>().CallStart();
 }
 
 void GameControl::ShowRequirment() {
@@ -127,6 +132,7 @@ void GameControl::GameOver() {
   } else {
     SetLevelAside();
   }
+  board_events::LevelEnded(false);
   Invoke(kFlowCall, kRestartSeconds, [this] { IsClassicMode ? LoadClassic() : NewGame(); });
 }
 
@@ -150,6 +156,8 @@ void GameControl::GameWin() {
   Animate(Level().GetTrfPlane()).Rotate(kWinAngles, kWinTurnSeconds);
   Invoke(kFlowCall, kClearOutDelay, [this] { IEShowWin(); });
   SetLevelAside();
+  board_events::LevelEnded(true);
+  LogFisrtCompleteLevel(GameConfig::Data().LevelNumber());
 }
 
 void GameControl::IEShowWin() {
@@ -160,6 +168,18 @@ void GameControl::OnShowWin() {
   ++GameConfig::Data().CurrentLevel;
   Invoke(kFlowCall, kRestartSeconds, [this] { NewGame(); });
   ClimbWinStreak(GameConfig::Data());
+}
+
+void GameControl::LogFisrtStartLevel(int level) {
+  if (IsFirstTime("StartLevel" + std::to_string(level)) && IsMilestone(level)) {
+    QvnTavirTracking::LogEventStartLevel(level);
+  }
+}
+
+void GameControl::LogFisrtCompleteLevel(int level) {
+  if (IsMilestone(level) && IsFirstTime("CompleteLevel" + std::to_string(level))) {
+    QvnTavirTracking::LogEventCompleteLevel(level);
+  }
 }
 
 }  // namespace hexpour

@@ -28,6 +28,9 @@ class GameControl : public Singleton<GameControl> {
   void OnShowWin();
   void Revive();
   void ReviveClassicMode();
+  // Each is reported once, and only for the early levels.
+  void LogFisrtStartLevel(int level);
+  void LogFisrtCompleteLevel(int level);
 
   // The clock: game_control_clock.cpp.
   void CallStart();

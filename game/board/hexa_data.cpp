@@ -16,4 +16,9 @@ int HexaData::GetCountHexa() const {
   return count;
 }
 
+SlotList CopyOf(SlotList slots) {
+  for (auto& slot : slots) slot = std::make_shared<HexaData>(*slot);
+  return slots;
+}
+
 }  // namespace hexpour

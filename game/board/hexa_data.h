@@ -49,4 +49,7 @@ struct HexaData {
 // the level saves the board.
 using SlotList = std::vector<std::shared_ptr<HexaData>>;
 
+// With records of its own.
+SlotList CopyOf(SlotList slots);
+
 }  // namespace hexpour

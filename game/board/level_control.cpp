@@ -1,4 +1,4 @@
-// Building, clearing, measuring and saving the board.
+// Building, clearing and measuring the board.
 #include "game/board/level_control.h"
 
 #include "engine/world/collider.h"
@@ -8,7 +8,6 @@
 #include "game/board/hexa_get_block.h"
 #include "game/board/pooling_manager.h"
 #include "game/board/rules/locks.h"
-#include "game/board/saved_boards.h"
 #include "game/foundation/game_manager.h"
 
 namespace hexpour {
@@ -22,11 +21,6 @@ constexpr float kIdleHintPeriod = 10;
 float ReachSideways(float side) {
   const auto hit = BoxCast({kRight * (12 * side), kRight * -side}, {1, 1, 15}, 13, kSlotMask);
   return hit ? std::abs(hit->point.x) : 0;
-}
-
-void AddToScore(LevelClassicModel& model, int tiles) {
-  model.CurrentScore += tiles;
-  model.HighScore = std::max(model.HighScore, model.CurrentScore);
 }
 
 }  // namespace
@@ -103,16 +97,12 @@ void LevelControl::PlaceBoundMarkers() {
 }
 
 void LevelControl::DespawnLevel() {
-  GameControl& game = *GameControl::Instance();
-  game.IsGenerateLevel = false;
+  GameControl::Instance()->IsGenerateLevel = false;
 
   // The records outlive the board, and keep the tiles whose flyers will now never land.
-  const int tiles = std::exchange(tilesOnTheWay_, 0);
-  if (game.IsClassicMode) {
-    AddToScore(*GameManager::Instance()->levelClassicModel, tiles);
-  } else if (resource) {
-    resource->SaveRequirmentSession.HexaStackRequirment += tiles;
-  }
+  resource = LevelToSave();
+  GameManager::Instance()->levelClassicModel = ClassicToSave();
+  tilesOnTheWay_ = 0;
 
   LetGo();
   HideUseBooster();
@@ -131,20 +121,6 @@ void LevelControl::DespawnLevel() {
 void LevelControl::OnActiveHexaRoll(bool on) {
   trfParentHexaGet->SetActive(on);
   trfPlan->SetActive(on);
-}
-
-void LevelControl::SaveSession() const {
-  std::optional<LevelData> level = resource;
-  if (level && !GameControl::Instance()->IsClassicMode) {
-    level->SaveRequirmentSession.HexaStackRequirment += tilesOnTheWay_;
-  }
-  SaveLevelSession(level);
-}
-
-LevelClassicModel LevelControl::ClassicToSave() const {
-  LevelClassicModel model = GameManager::Instance()->levelClassicModel->GetValue();
-  if (GameControl::Instance()->IsClassicMode) AddToScore(model, tilesOnTheWay_);
-  return model;
 }
 
 float LevelControl::GetPosXTrfMaximum() const {

@@ -21,15 +21,17 @@ class LevelControl : public Singleton<LevelControl> {
 
   enum class Origin { File, Save };
 
-  // Building and saving: level_control.cpp.
+  // Building and clearing: level_control.cpp.
   void LoadLevel(LevelData level, Origin origin = Origin::File);
   void LoadClassicMode();
   // Clears the board and ends all that was under way on it.
   void DespawnLevel();
   void OnActiveHexaRoll(bool on);
+
+  // Saving: level_control_save.cpp. The collections under way count as done.
   void SaveSession() const;
-  // The endless mode as it is to be saved: tiles on their way to the score are counted.
-  LevelClassicModel ClassicToSave() const;
+  std::optional<LevelData> LevelToSave() const;
+  std::optional<LevelClassicModel> ClassicToSave() const;
 
   const Board& GetBoard() const { return board_; }
   Node& GetTrfParentHexaGet() const { return *trfParentHexaGet; }
@@ -116,6 +118,7 @@ class LevelControl : public Singleton<LevelControl> {
 
   void Build(const SlotList& slots, int progress);
   void PlaceBoundMarkers();
+  SlotList SlotsToSave(LevelRequirmentData& goal) const;
 
   void ContinueChain();
   bool IsAnySlotBusy() const;

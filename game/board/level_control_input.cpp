@@ -6,6 +6,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
+#include "game/board/board_events.h"
 #include "game/board/game_control.h"
 #include "game/board/hexa_block.h"
 #include "game/board/hexa_get_block.h"
@@ -89,6 +90,7 @@ void LevelControl::PressLock(HexaBlock& block) {
   if (slot.Type == HexaTypeUnlock::LockCoin && Module::DrCoin() >= slot.ValueLock) {
     Module::AddCoins(-slot.ValueLock);
     block.OnUnlock();
+    board_events::CoinsSpent(slot.ValueLock);
   }
 }
 

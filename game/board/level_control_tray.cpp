@@ -11,6 +11,7 @@
 #include "game/foundation/data_config.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/module.h"
+#include "sdk/analytics/game_tracking.h"
 
 namespace hexpour {
 namespace {
@@ -73,9 +74,10 @@ void LevelControl::HideTutorial() {
   PoolingManager::Instance()->DespawnTutorial();
   if (++CountTutorial < kTutorialSteps) {
     Invoke(kBoardCall, kTutorialPause, [this] { ShowTutorial(); });
-  } else if (Prefs().GetInt("Tut") == 0) {
-    Prefs().SetInt("Tut", 1);
+    return;
   }
+  if (IsFirstTime("Tut")) QvnTavirTracking::LogEventCompleteTutGameplay();
+  if (CountTutorial == kTutorialSteps) QvnTavirTracking::LogEventTutorialComplete("ingame", 1);
 }
 
 }  // namespace hexpour

@@ -8,6 +8,7 @@
 #include "game/foundation/custom_file.h"
 #include "game/foundation/module.h"
 #include "game/foundation/player_load.h"
+#include "sdk/analytics/game_tracking.h"
 
 namespace hexpour {
 namespace {
@@ -59,10 +60,12 @@ void GameManager::LoadDataLevelClassic() {
 void GameManager::SaveData() const {
   CustomFile<DataConfig>::Save(GameConfig::Data(), kPlayerFolder, kPlayerFile);
   LevelControl::Instance()->SaveSession();
-  if (levelClassicModel) SaveLevelClassic();
+  SaveLevelClassic();
 }
 
-void GameManager::SaveLevelClassic() const { SaveClassicModel(LevelControl::Instance()->ClassicToSave()); }
+void GameManager::SaveLevelClassic() const {
+  if (const auto model = LevelControl::Instance()->ClassicToSave()) SaveClassicModel(*model);
+}
 
 void GameManager::OnApplicationFocus(bool focused) {
   if (IsInit && !focused) SaveData();
@@ -70,6 +73,7 @@ void GameManager::OnApplicationFocus(bool focused) {
 
 void GameManager::OnApplicationQuit() {
   if (IsInit) SaveData();
+  QvnTavirTracking::LogEventAppSpentTime("", GameControl::Instance()->TimeGame());
 }
 
 }  // namespace hexpour

@@ -18,7 +18,18 @@ std::string Column(std::initializer_list<std::string_view> slots) {
   return picture;
 }
 
-using BoardTest = BoardJourney;
+class BoardTest : public BoardJourney {
+ protected:
+  // The parameters of each analytics event of that name, since the last call.
+  std::vector<Json> Reported(std::string_view name) {
+    game->Wait(10);
+    std::vector<Json> reported;
+    for (const OutsideEvent& event : game->Events()) {
+      if (event.kind == "analytics" && event.name == name) reported.push_back(event.params);
+    }
+    return reported;
+  }
+};
 
 TEST_F(BoardTest, TheFirstLevelTeachesTwoMovesThatCollectTen) {
   Launch();
@@ -38,6 +49,7 @@ TEST_F(BoardTest, TheFirstLevelTeachesTwoMovesThatCollectTen) {
   EXPECT_EQ(state["progress"], Json(10));
   EXPECT_EQ(state["player"]["Coin"], Json(1));
   EXPECT_EQ(CountFreeSlots(Level().GetBoard()), Level().GetBoard().Size());
+  EXPECT_EQ(Reported("tutorial_complete").size(), 1u);
 }
 
 TEST_F(BoardTest, APieceLandsOnlyOnAFreeSlotAndOnlyWhenThePlayerLetsGo) {
@@ -82,6 +94,9 @@ TEST_F(BoardTest, ACoinLockOpensForItsPriceAndOnlyOnce) {
   EXPECT_EQ(Module::DrCoin(), 20);
   EXPECT_EQ(Slot(0).GetData().Type, Unlock);
   EXPECT_EQ(Slot(1).GetData().Type, LockCoin);
+  const auto spent = Reported("spend_virtual_currency");
+  ASSERT_EQ(spent.size(), 1u);
+  EXPECT_EQ(spent[0]["value"].AsString(), "50");
 }
 
 TEST_F(BoardTest, APressThatTheInterfaceTakesDoesNotReachTheBoard) {
@@ -161,6 +176,16 @@ TEST_F(BoardTest, AWinMovesOnALevelAndUpTheStreakAndLeavesNothingToResume) {
   EXPECT_EQ(saved.Read(kSessionFile), "null");
 }
 
+TEST_F(BoardTest, OnlyTheEarlyLevelsAndEveryTenthAreMilestonesAndEachOnce) {
+  for (auto [number, events] : {std::pair(30, 1u), {30, 0u}, {31, 0u}, {100, 1u}, {110, 0u}}) {
+    LevelData level = LevelOn(".");
+    level.Level = number;
+    Resume(level);
+    EXPECT_EQ(Reported(fmt::format("start_level_{:03}", number)).size(), events) << number;
+    game->Quit();
+  }
+}
+
 TEST_F(BoardTest, AResumedLevelCountsTheIceThatWasPouredBare) {
   LevelData level = LevelOn(Column({"I2g3", "."}), 10);
   level.HexaBlocks[0]->Datas.clear();
@@ -172,13 +197,14 @@ TEST_F(BoardTest, AResumedLevelCountsTheIceThatWasPouredBare) {
 TEST_F(BoardTest, LeavingAtAnyMomentKeepsTheCollectedTilesAndSparesTheNextBoard) {
   for (double seconds = 0.1; seconds < 3; seconds += 0.4) {
     SCOPED_TRACE(seconds);
-    Resume(LevelOn(Column({"r6", "r6", "."})));
+    Resume(LevelOn(Column({"W1", "r6", "r6", "."})));
     game->Wait(seconds);
-    const int left = TilesOn(0) + TilesOn(1);
+    const int left = TilesOn(1) + TilesOn(2);
     Flow().QuitGame();
     game->Away(1);
-    EXPECT_EQ(Json::Parse(saved.Read(kSessionFile))["SaveRequirmentSession"]["HexaStackRequirment"],
-              Json(12 - left));
+    const auto kept = FromJson<LevelData>(Json::Parse(saved.Read(kSessionFile)));
+    EXPECT_EQ(kept.SaveRequirmentSession.HexaStackRequirment, 12 - left);
+    EXPECT_EQ(kept.RequirmentData.CurrentHexaWoodRequirment, left == 0 ? 0 : 1);
 
     Flow().LoadOldSession(LevelOn(Column({"b3", "g3", "W1", "."})));
     game->Wait(5);

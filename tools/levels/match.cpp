@@ -4,14 +4,6 @@
 #include "game/board/rules/locks.h"
 
 namespace hexpour {
-namespace {
-
-SlotList CopyOf(SlotList slots) {
-  for (auto& slot : slots) slot = std::make_shared<HexaData>(*slot);
-  return slots;
-}
-
-}  // namespace
 
 Match::Match(const SlotList& slots, const LevelRequirmentData& goal, int progress)
     : board_(CopyOf(slots)), goal_(goal), progress_(progress) {}
@@ -58,13 +50,7 @@ void Match::RunChain() {
 
 void Match::Collect(int slot) {
   progress_ += TakeTopRun(board_[slot]).Value;
-  for (Side side : kLockStepOrder) {
-    const int neighbour = board_.Neighbour(slot, side);
-    if (neighbour == kNoSlot) continue;
-    for (HexaTypeUnlock kind : {HexaTypeUnlock::LockIce, HexaTypeUnlock::LockWood}) {
-      if (StepLock(board_[neighbour], kind) == LockStep::Opened) CountOpenedLock(goal_, kind);
-    }
-  }
+  WearLocksAround(board_, slot, goal_);
   for (const auto& other : board_.Slots()) {
     if (OpensAtProgress(*other, progress_)) other->Type = HexaTypeUnlock::Unlock;
   }

@@ -24,6 +24,16 @@ void CountOpenedLock(LevelRequirmentData& goal, HexaTypeUnlock kind) {
   goal.CheckDone(0, kind == HexaTypeUnlock::LockWood, kind == HexaTypeUnlock::LockIce);
 }
 
+void WearLocksAround(Board& board, int slot, LevelRequirmentData& goal) {
+  for (Side side : kLockStepOrder) {
+    const int neighbour = board.Neighbour(slot, side);
+    if (neighbour == kNoSlot) continue;
+    for (HexaTypeUnlock kind : {HexaTypeUnlock::LockIce, HexaTypeUnlock::LockWood}) {
+      if (StepLock(board[neighbour], kind) == LockStep::Opened) CountOpenedLock(goal, kind);
+    }
+  }
+}
+
 bool IsGoalMet(LevelRequirmentData goal, int progress) { return goal.CheckDone(progress, 0, 0); }
 
 }  // namespace hexpour

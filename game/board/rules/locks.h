@@ -22,6 +22,8 @@ bool OpenIfBareIce(HexaData& slot);
 
 // Lowers the goal's counter for an opened lock of this kind, if it has one.
 void CountOpenedLock(LevelRequirmentData& goal, HexaTypeUnlock kind);
+// All the lock steps of a collection on that slot.
+void WearLocksAround(Board& board, int slot, LevelRequirmentData& goal);
 // The win test.
 bool IsGoalMet(LevelRequirmentData goal, int progress);
 
