@@ -1,5 +1,6 @@
 #include "app/kit.h"
 
+#include "app/ad_services.h"
 #include "app/analytics_services.h"
 #include "engine/scene/scene.h"
 #include "platform/services/download.h"
@@ -26,6 +27,7 @@ void AddKit(Node& scene, const Launch& launch) {
   LoadShippedDefaults(remote);
   kernel.fireBase = AddAnalyticsServices(node, launch);
   kernel.fireBase->remoteConfigController = remote;
+  AddAdServices(node, launch);
   node.AddChild().Add<DownloadLevelManager>(
       std::make_unique<WebLevelPacks>(/*allowFiles=*/IsFileAddress(remoteUrl)));
 

@@ -1,12 +1,15 @@
 #include "sdk/analytics/social_controller.h"
 
 #include "engine/core/log.h"
+#include "sdk/ads/ads_manager.h"
 #include "sdk/kernel/logging/ui_debug_log.h"
 
 namespace hexpour {
 namespace {
 
 constexpr float kLogoutPollGap = 0.1f;
+// Seconds after the login screen in which no interstitial is shown.
+constexpr int kLoginGrace = 10;
 
 SocialClient& Social() { return *Clients().social; }
 
@@ -48,6 +51,7 @@ void FacebookController::CheckLoggedIn() const {
 
 void FacebookController::LoginWithFacebook() {
   LogInfo("LoginWithFacebook");
+  AdsManager::SetAppLeaving(kLoginGrace);
   StartRoutine(LogIn());
 }
 

@@ -20,6 +20,7 @@ Vec2 PixelOf(Vec3 point) {
 }
 
 std::string_view ScreenInFront() {
+  if (TheScene().IsCovered()) return "ad";
   if (!GameManager::Instance()) return "test";
   if (!GameManager::Instance()->IsInit) return "splash";
   return GameControl::Instance()->IsClassicMode ? "endless" : "level";

@@ -1,3 +1,4 @@
+#include "sdk/ads/ads_manager.h"
 #include "sdk/analytics/analytics_controller.h"
 #include "sdk/analytics/attribution_controller.h"
 #include "sdk/kernel/core/kernel.h"
@@ -97,6 +98,7 @@ void Kernel::LogStartTutorial(int tutIndex) { LogTutorial("start_tutorial", tutI
 void Kernel::LogFinishTutorial(int tutIndex) {
   LogTutorial("finish_tutorial", tutIndex);
   if (tutIndex >= 0) return;
+  if (auto* ads = ResolveDirty<AdsManager>()) ads->StartEnableBanner();
   LogInfo("LogFinishTutorial");
 }
 
