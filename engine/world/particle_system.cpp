@@ -1,9 +1,15 @@
 #include "engine/world/particle_system.h"
 
 #include "engine/core/random.h"
+#include "engine/run.h"
 
 namespace hexpour {
 namespace {
+
+// No two plays look alike.
+struct PlaySeeds {
+  Random random{0};
+};
 
 void PaintParticle(Painter& painter, const Emitter& emitter, const AtlasRegion& region, Vec2 shape,
                    Random random, float age, Color tint) {
@@ -36,6 +42,11 @@ void PaintParticle(Painter& painter, const Emitter& emitter, const AtlasRegion& 
 
 }  // namespace
 
+void ParticleSystem::Play() {
+  started_ = Time().Now();
+  seed_ = PerRun<PlaySeeds>().random.Next();
+}
+
 void ParticleSystem::OnEnable() {
   if (playOnEnable) Play();
 }
@@ -48,8 +59,7 @@ bool ParticleSystem::IsPlaying() const {
 
 void ParticleSystem::Paint(Painter& painter) {
   if (!IsPlaying()) return;
-  // No two plays and no two siblings look alike.
-  Random seeds(static_cast<uint64_t>(*started_ * 1000) * 977 + GetNode().SiblingIndex());
+  Random seeds(seed_);
   for (const Emitter& emitter : emitters) {
     const Vec2 shape = emitter.sprite.NativeSize() / emitter.sprite.NativeSize().x;
     const AtlasRegion region = painter.Find(emitter.sprite, shape * emitter.size.y);

@@ -36,7 +36,7 @@ class ParticleSystem : public Graphic {
   explicit ParticleSystem(std::vector<Emitter> emitters) : emitters(std::move(emitters)) {}
 
   // Starts over.
-  void Play() { started_ = Time().Now(); }
+  void Play();
   void Stop() { started_.reset(); }
   bool IsPlaying() const;
 
@@ -50,6 +50,7 @@ class ParticleSystem : public Graphic {
   void OnDisable() override { Stop(); }
 
   std::optional<double> started_;
+  uint64_t seed_ = 0;
 };
 
 }  // namespace hexpour

@@ -88,7 +88,9 @@ void main() {
   // Multisampling reads a bevel thinner than a pixel beyond its edges, where it would sparkle.
   vec2 lit = clamp(lightAndShine, vec2(0.58, 0.0), vec2(1.03, 0.7));
   vec3 base = aboveFill > 0.0 ? kBlueprint : color.rgb;
-  result = vec4(mix(base * lit.x, vec3(1.0), lit.y), 1.0) * color.a;
+  // Shade takes most from a colour's weaker parts, so that a yellow darkens to amber and not to olive.
+  vec3 light = 1.0 + (lit.x - 1.0) * (1.45 - 0.75 * base * base * base);
+  result = vec4(mix(base * light, vec3(1.0), lit.y), 1.0) * color.a;
 })";
 
 }  // namespace hexpour::shaders

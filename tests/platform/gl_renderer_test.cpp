@@ -60,8 +60,8 @@ TEST_F(GlRendererTest, LightsTopsInTheirOwnColourAndSidesDarker) {
   Render();
 
   EXPECT_EQ(At(8, 8), (Rgba8{0x46, 0xc8, 0x4b, 255}));
-  EXPECT_NEAR(At(24, 8)[0] / 255.0, 0.83, 0.03);
-  EXPECT_NEAR(At(40, 8)[0] / 255.0, 0.66, 0.03);
+  EXPECT_NEAR(At(24, 8)[0] / 255.0, 0.87, 0.03);
+  EXPECT_NEAR(At(40, 8)[0] / 255.0, 0.76, 0.03);
   EXPECT_EQ(At(56, 8), kBlue);
   EXPECT_NEAR(At(32, 40)[0], 128, 2) << "a smooth edge";
   EXPECT_EQ(At(8, 36), kRed);
