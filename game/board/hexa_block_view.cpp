@@ -1,5 +1,6 @@
 #include "engine/world/collider.h"
 #include "engine/world/mesh_renderer.h"
+#include "game/board/effects/emitters.h"
 #include "game/board/hexa_block.h"
 #include "game/board/level_control.h"
 #include "game/board/pieces/lock_rotation.h"
@@ -29,13 +30,38 @@ class StackReach : public Component {
   Ref<Collider> collider_;
 };
 
+// A ring spreads over the board from a stack as it is set down.
+class LandingRipple : public Component {
+ public:
+  explicit LandingRipple(HexaBlock& slot) : slot_(slot) {
+    Node& node = slot.GetNode().AddChild();
+    node.SetLocalPosition(kUp * (kSlotTop + 0.05f));
+    node.SetLocalEulerAngles({90, 0, 0});
+    Emitter ring = Shockwave(4.4f);
+    ring.sizeOverLife = {{0, 0.5f}, {1, 1, Ease::OutCubic}};
+    ripple_ = node.Add<ParticleSystem>(std::vector{ring});
+  }
+
+ private:
+  void OnEnable() override { wasEmpty_ = false; }
+
+  void LateUpdate() override {
+    const bool empty = slot_->hexaCtrols.empty();
+    if (std::exchange(wasEmpty_, empty) && !empty) ripple_->Play();
+  }
+
+  Ref<HexaBlock> slot_;
+  Ref<ParticleSystem> ripple_;
+  bool wasEmpty_ = false;
+};
+
 // On top of a frozen stack: the collections still needed beside it.
 class IceBadge : public Component {
  public:
   explicit IceBadge(HexaBlock& slot) : slot_(slot), badge_(slot.GetNode().AddChild()) {
     constexpr float kLift = 0.7f;
-    Billboard(*badge_, "fx/snowflake", Vec2(1.3f), kLift);
-    steps_ = Numeral(*badge_, "txtIce", 0.7f, kLift);
+    Billboard(*badge_, "fx/snowflake", Vec2(1.1f), kLift);
+    steps_ = Numeral(*badge_, "txtIce", 0.62f, kLift);
     badge_->SetActive(false);
   }
 
@@ -67,6 +93,7 @@ void BuildView(HexaBlock& block) {
   AddStackShadow(*block.trfParentHexa, kUp * kSlotTop);
   block.txtCount = CountLabel(node, kLabelScale);
   BuildLockView(block);
+  node.Add<LandingRipple>(block);
   node.Add<IceBadge>(block);
   node.Add<StackReach>(block, node.Add<Collider>(kSlotLayer, RegularPolygon(6, kSlotRadius), 0.0f, kSlotTop));
 }

@@ -18,8 +18,8 @@ constexpr float kTrayDrop = 1.5f;
 constexpr float kBoosterLine = 200;
 
 float GetPosZBooster(const Camera& camera) {
-  const float pixels = kBoosterLine * Screen().Size().x / Canvas::kReferenceSize.x;
-  return camera.ScreenPointToRay({0, pixels}).AtHeight(0).z;
+  const Vec2 scale = Screen().Size() / Canvas::kReferenceSize;
+  return camera.ScreenPointToRay({0, kBoosterLine * std::min(scale.x, scale.y)}).AtHeight(0).z;
 }
 
 // The least size at which no slot is cut off by the screen's sides.
@@ -42,7 +42,7 @@ void CameraFit::Start() {
   trfBackground->SetLocalScale(Scaler);
 }
 
-void CameraFit::Update() {
+void CameraFit::LateUpdate() {
   const bool resized = Screen().Size() != fittedScreen_;
   if (resized) FitScreen();
   if (isPlayGame || resized) {

@@ -37,7 +37,8 @@ class CameraFit : public Component {
  private:
   void Awake() override { Instance() = this; }
   void Start() override;
-  void Update() override;
+  // Late, so that it fits the board as the player has turned it in this frame.
+  void LateUpdate() override;
 
   void FitScreen();
   void FitBoard();

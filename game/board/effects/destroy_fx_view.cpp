@@ -14,14 +14,14 @@ DestroyFx& Timed(Node& node, float seconds) {
 // Shot up from one lower corner of the screen, in canvas pixels.
 void AddConfettiCannon(Node& screen, float side) {
   Node& cannon = screen.AddChild();
-  cannon.SetAnchors({side, 0.2f}, {side, 0.2f});
+  cannon.SetAnchors({side, 0.4f}, {side, 0.4f});
   cannon.Add<ParticleSystem>(std::vector<Emitter>{{
       .sprite = "fx/confetti",
       .count = 70,
       .duration = 0.5f,
       .lifetime = {2.2f, 3.2f},
-      .angle = side == 0 ? Vec2(48, 86) : Vec2(94, 132),
-      .speed = {1800, 4600},
+      .angle = side == 0 ? Vec2(50, 88) : Vec2(92, 130),
+      .speed = {1400, 4200},
       .drag = 2.6f,
       .gravity = 950,
       .size = {26, 44},

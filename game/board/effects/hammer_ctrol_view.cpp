@@ -47,7 +47,7 @@ void BuildView(HammerCtrol& hammer) {
   Node& side = lean.AddChild();
   Node& grip = side.AddChild();
   grip.SetLocalPosition({kReach, kHalfHead, 0});
-  grip.Add<MeshRenderer>(&HammerMesh(), Material{.gloss = 0.7f});
+  grip.Add<MeshRenderer>(&HammerMesh(), Material{.gloss = 0.35f});
 
   // It is sent well above the stack: it aims at the stack's top, from the side where the screen has room.
   const auto aim = [&node, &target, &side](float stackLeft) {

@@ -7,7 +7,7 @@ namespace hexpour {
 namespace {
 
 constexpr Color kHull = Rgb(0xdde3fa), kRim = Rgb(0x8f5cf0), kDome = Rgb(0x5fe3f0), kLamp = Rgb(0xffd23f);
-constexpr Color kBeam = Rgb(0xc8fff0);
+constexpr Color kBeam = Rgb(0x8dfcd8);
 constexpr float kHover = 6.5f;
 constexpr float kArrival = 0.5f, kDeparture = 1.45f, kEnd = 1.85f;
 
@@ -36,7 +36,7 @@ const Mesh& SaucerMesh() {
 
 // Hangs from the origin down to the slot.
 const Mesh& BeamMesh() {
-  static constexpr Ring rings[] = {{0.2f - kHover, 0, 90, kWhite.WithAlpha(0.5f)}, {0, 0.8f, 90}};
+  static constexpr Ring rings[] = {{0.2f - kHover, 0, 90, kWhite.WithAlpha(0.5f)}, {-0.2f, 0.9f, 90}};
   static const Mesh mesh = Sweep(Circle(1.4f, 24), rings);
   return mesh;
 }
@@ -58,11 +58,14 @@ void BuildView(UFOCtrol& saucer) {
   Node& node = saucer;
   saucer.vfx = AddBurst(node, {Flash(4), RisingSparks()});
   Node& craft = node.AddChild();
-  Node& hull = craft.AddChild();
-  hull.Add<MeshRenderer>(&SaucerMesh(), Material{.gloss = 0.8f});
+  // It leans back, to show the camera its profile.
+  Node& lean = craft.AddChild();
+  lean.SetLocalEulerAngles({24, 0, 0});
+  Node& hull = lean.AddChild();
+  hull.Add<MeshRenderer>(&SaucerMesh(), Material{.gloss = 0.45f});
   Node& beam = node.AddChild();
   beam.SetLocalPosition(kUp * kHover);
-  beam.Add<MeshRenderer>(&BeamMesh(), Material{kBeam.WithAlpha(0.6f), 0});
+  beam.Add<MeshRenderer>(&BeamMesh(), Material{kBeam.WithAlpha(0.7f), 0});
   const auto open = [&beam](float width) {
     beam.SetActive(width > 0);
     beam.SetLocalScale({width, 1, width});

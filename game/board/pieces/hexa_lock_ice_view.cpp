@@ -6,16 +6,17 @@
 namespace hexpour {
 namespace {
 
-constexpr Color kIce = Rgb(0xb4e9ff), kDeepIce = Rgb(0x6cc4f5), kFrost = Rgb(0xf2fcff);
+constexpr Color kIce = Rgb(0xa8e8ff), kDeepIce = Rgb(0x4fb8f5), kFrost = Rgb(0xf2fcff);
 constexpr float kShardLife = 0.5f;
 
 // The clear coat around a tile, thin on its face so that the tile's colour can be told.
 const Mesh& GlazeMesh() {
-  static constexpr Ring rings[] = {{-0.15f, 0, 0, kIce.WithAlpha(0.55f)},
-                                   {0.1f, 0, 20, kIce.WithAlpha(0.6f)},
-                                   {0.15f, 0.05f, 55, kFrost.WithAlpha(0.9f)},
-                                   {0.15f, 0.36f, 90, kIce.WithAlpha(0.22f)}};
-  static const Mesh mesh = Sweep(RoundedHexagon(kTileRadius + 0.08f, 0.42f, 1), rings);
+  static constexpr Ring rings[] = {{-0.15f, 0, 20, kIce.WithAlpha(0.3f)},
+                                   {0.11f, 0, 20, kIce.WithAlpha(0.3f)},
+                                   {0.15f, 0.03f, 55, kIce.WithAlpha(0.85f)},
+                                   {0.15f, 0.07f, 90, kIce.WithAlpha(0.7f)},
+                                   {0.15f, 0.28f, 90, kIce.WithAlpha(0.14f)}};
+  static const Mesh mesh = Sweep(RoundedHexagon(kTileRadius + 0.07f, 0.42f), rings);
   return mesh;
 }
 
@@ -23,11 +24,13 @@ const Mesh& GlazeMesh() {
 const Mesh& CrustMesh() {
   static const Mesh mesh = [] {
     static constexpr Ring kFacets[] = {
-        {-0.15f, 0.03f, -15, kDeepIce}, {0.08f, 0, 30, kIce}, {0.2f, 0.1f, 60, kFrost}};
-    const Vec2 corners[] = {{1.24f, 0}, {0.95f, 0.5f}, {0.72f, 0.3f}, {0.76f, -0.36f}, {0.98f, -0.46f}};
-    const Mesh crystal = Sweep(RoundCorners(corners, 0.02f, 1), kFacets);
+        {-0.2f, 0.1f, -20, kDeepIce}, {0.1f, 0, 25, kIce}, {0.36f, 0.17f, 55, kFrost}};
+    const Mesh crystal = Sweep(RoundCorners(RegularPolygon(4, 0.28f), 0.02f, 1), kFacets);
     Mesh crust;
-    for (const float angle : {0, 120, 240}) crust.Append(crystal, Vec3(0), {0, angle, 0});
+    for (const float angle : {0, 120, 240}) {
+      const Vec2 corner = Direction(angle) * 0.98f;
+      crust.Append(crystal, {corner.x, 0, corner.y}, {0, -angle, -12});
+    }
     return crust;
   }();
   return mesh;

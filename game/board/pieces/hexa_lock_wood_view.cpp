@@ -29,7 +29,7 @@ const Mesh& LidMesh() {
     const Vec2 middle[] = {{1.11f, 0},  {0.93f, 0.31f},   {-0.93f, 0.31f},
                            {-1.11f, 0}, {-0.93f, -0.31f}, {0.93f, -0.31f}};
     Mesh lid;
-    lid.Append(Sweep(RoundedHexagon(1.12f, 0.15f, 1), kUnderlay), Vec3(0), Vec3(0), Vec3(1), kGrain);
+    lid.Append(Sweep(RoundedHexagon(1.12f, 0.15f, 1), kUnderlay), Vec3(0), Vec3(0), Vec3(1), kDarkWood);
     lid.Append(Sweep(RoundCorners(middle, 0.06f, 1), kBoard), Vec3(0), Vec3(0), Vec3(1), kWood.Shaded(0.92f));
     for (const float side : {1.0f, -1.0f}) {
       lid.Append(Sweep(RoundCorners(outer, 0.06f, 1), kBoard), Vec3(0), {0, 90 - 90 * side, 0}, Vec3(1),

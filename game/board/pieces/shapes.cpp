@@ -32,20 +32,19 @@ const Mesh& RoundTileMesh() {
 
 const Mesh& SlotMesh() {
   // A shallow dish: a bright rim around a floor that lies a little lower.
-  constexpr Color kFloor = kWhite.Shaded(0.95f);
+  constexpr Color kFloor = kWhite.Shaded(0.985f);
   static constexpr Ring rings[] = {{-0.12f, 0, -10, kWhite.Shaded(0.85f)},
                                    {kSlotTop - 0.06f, 0, 15},
                                    {kSlotTop, 0.06f, 60},
                                    {kSlotTop, 0.14f, 90},
-                                   {kSlotTop - 0.05f, 0.19f, 150, kFloor.Shaded(0.95f)},
+                                   {kSlotTop - 0.05f, 0.19f, 150, kFloor.Shaded(0.88f)},
                                    {kSlotTop - 0.05f, 0.23f, 90, kFloor}};
   static const Mesh mesh = Sweep(RoundedHexagon(kSlotRadius - 0.04f, 0.25f), rings);
   return mesh;
 }
 
 const Mesh& BaseMesh() {
-  static constexpr Ring rings[] = {
-      {kGroundHeight, 0, -20, kWhite.Shaded(0.75f)}, {-0.18f, 0, 10}, {-0.1f, 0.08f, 60}};
+  static constexpr Ring rings[] = {{kGroundHeight, 0, 0}, {-0.18f, 0, 10}, {-0.1f, 0.08f, 60}};
   static const Mesh mesh = Sweep(RoundedHexagon(kBaseRadius, 0.36f), rings);
   return mesh;
 }

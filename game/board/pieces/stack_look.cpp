@@ -12,7 +12,7 @@ class StackShadow : public Component {
   StackShadow(Image& image, Vec3 foot) : image_(image), foot_(foot) {}
 
  private:
-  static constexpr float kAlpha = 0.5f;
+  static constexpr float kAlpha = 0.42f;
   static constexpr float kFadeSeconds = 0.1f;
   static constexpr Vec3 kCast{0.06f, 0, -0.07f};
 
@@ -68,7 +68,7 @@ Text& CountLabel(Node& parent, float scale) {
 }
 
 void AddStackShadow(Node& holder, Vec3 foot) {
-  Image& image = Decal(holder, "fx/shadow", foot, Vec2(2.8f), Rgb(0x141a4a, 0));
+  Image& image = Decal(holder, "fx/shadow", foot, Vec2(2.8f), theme::kNavy.WithAlpha(0));
   image.world.lift = 0.03f;
   holder.Add<StackShadow>(image, foot);
 }
