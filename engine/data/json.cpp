@@ -82,7 +82,10 @@ Document ToDocument(const Json& json) {
     for (const Json& item : json.AsArray()) document.push_back(ToDocument(item));
   } else if (json.IsObject()) {
     document = Document::object();
-    for (const auto& [key, value] : json.AsObject()) document[key] = ToDocument(value);
+    // Appended, not looked up, so that writing too is linear.
+    auto& members = document.get_ref<Document::object_t&>();
+    members.reserve(json.AsObject().size());
+    for (const auto& [key, value] : json.AsObject()) members.emplace_back(key, ToDocument(value));
   }
   return document;
 }

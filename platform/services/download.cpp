@@ -58,6 +58,11 @@ void Download::Configure(const std::string& url, const DownloadLimits& limits) {
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  // From a folder of authorities only the one that is needed gets read; the whole bundle costs several
+  // frames.
+  const char* authorities = nullptr;
+  curl_easy_getinfo(easy, CURLINFO_CAPATH, &authorities);
+  if (authorities) curl_easy_setopt(easy, CURLOPT_CAINFO, static_cast<const char*>(nullptr));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   // Or else giving up would wait for a name lookup that hangs.

@@ -11,7 +11,7 @@ std::optional<Json> ParseValues(std::string_view text) {
   try {
     if (Json values = Json::Parse(text); values.IsObject()) return values;
   } catch (const JsonError&) {
-    // The parser's message quotes the text, which may hold keys.
+    // Refused below, like any other text that is no object.
   }
   LogWarning("The remote settings are not a JSON object");
   return std::nullopt;

@@ -6,21 +6,19 @@
 namespace hexpour {
 namespace {
 
-constexpr int kSpinnerDots = 6;
+constexpr Face kBeads[] = {Face::Green, Face::Gold, Face::Red, Face::Violet, Face::Blue};
 constexpr float kSpinnerRadius = 215;
+constexpr Vec3 kSpin{0, 0, -150};
 
-// Beads in the tiles' colours, which circle the icon.
+// Beads that circle the icon.
 void AddSpinner(Node& parent, Vec2 at) {
   Node& ring = theme::Box(parent, "", {.at = at});
-  ring.Add<RotateScriptSmooth>().rotateVector = {0, 0, -150};
-  for (int i = 0; i < kSpinnerDots; ++i) {
-    const float angle = glm::radians(360.0f * i / kSpinnerDots);
-    const Color color = theme::kTileColors[i < 4 ? i : i + 1];  // all but white
-    theme::Panel(ring, {.at = kSpinnerRadius * Vec2(std::cos(angle), std::sin(angle)),
-                        .size = Vec2(64),
-                        .color = color,
-                        .radius = 32,
-                        .outlined = true});
+  ring.Add<RotateScriptSmooth>().rotateVector = kSpin;
+  for (size_t i = 0; i < std::size(kBeads); ++i) {
+    const float angle = glm::radians(360.0f * i / std::size(kBeads));
+    const Vec2 onRing = kSpinnerRadius * Vec2(std::cos(angle), std::sin(angle));
+    Node& bead = theme::Capsule(ring, "", kBeads[i], {.at = onRing, .size = Vec2(84)});
+    bead.Add<RotateScriptSmooth>().rotateVector = -kSpin;  // keeps its gloss on top
   }
   theme::Icon(parent, "video", {.at = at, .size = 250});
 }

@@ -18,7 +18,7 @@ void BuildView(NoInternetPanel& panel) {
   theme::Dim(popup);
   Node& card = theme::Frame(popup, "", {.size = {860, 980}});
   theme::Ribbon(card, "", "NO INTERNET", {.at = {0, -20}, .anchor = theme::kTop, .size = {940, 200}});
-  Node& plate = theme::Panel(card, {.at = {0, 150}, .size = {360, 360}, .radius = 180});
+  Node& plate = theme::Panel(card, {.at = {0, 150}, .size = {700, 340}});
   theme::Sway(theme::Icon(plate, "no_wifi", {.size = 260}));
   theme::Label(card, "",
                {.at = {0, -125},
