@@ -3,15 +3,9 @@
 #include "engine/device/preferences.h"
 #include "game/board/game_control.h"
 #include "game/board/level_control.h"
-#include "game/foundation/data_config.h"
-#include "sdk/analytics/game_tracking.h"
+#include "game/foundation/player_events.h"
 
 namespace hexpour::board_events {
-namespace {
-
-std::string LevelText() { return std::to_string(GameConfig::Data().LevelNumber()); }
-
-}  // namespace
 
 void LevelStarted() {
   const std::string mode = GameControl::Instance()->IsClassicMode
@@ -29,11 +23,6 @@ void LevelEnded(bool won) {
   const bool first = endless ? Prefs().GetInt(key) == 0 : IsFirstTime(key);
   QvnTavirTracking::LogEventLevelEnd(endless ? "endless" : "classic", LevelText(), "", boosters,
                                      game.TimePlay(), 0, "", 0, first, 0, 0, won, won ? "" : "out of space");
-}
-
-void CoinsSpent(int coins) {
-  QvnTavirTracking::LogEventSpendVirtualCurrency("coin", "coin", std::to_string(coins), "ingame", "coin", "",
-                                                 "", LevelText(), "");
 }
 
 }  // namespace hexpour::board_events

@@ -5,6 +5,5 @@ namespace hexpour::board_events {
 
 void LevelStarted();
 void LevelEnded(bool won);
-void CoinsSpent(int coins);
 
 }  // namespace hexpour::board_events

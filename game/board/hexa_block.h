@@ -55,6 +55,9 @@ class HexaBlock : public Component {
   bool IsBusy() const { return pours_ > 0 || IsCollecting; }
 
   // Locks.
+  // Each does nothing to a slot with another lock. The first tells whether the player could pay.
+  bool UnlockForCoins();
+  void UnlockForVideo(Action eventDone = nullptr);
   void OnUnlock();
   void OnUnlockGrass();
   void OnUnlockIce();

@@ -8,6 +8,9 @@
 #include "game/board/pieces/lock_rotation.h"
 #include "game/board/pooling_manager.h"
 #include "game/board/rules/locks.h"
+#include "game/foundation/module.h"
+#include "game/foundation/player_events.h"
+#include "game/foundation/rewarded_video.h"
 #include "game/foundation/sound_manager.h"
 
 namespace hexpour {
@@ -75,6 +78,24 @@ void HexaBlock::ShowIce(bool animated) {
 
 void HexaBlock::PlayLockTrigger() {
   animLock->SetTrigger(fmt::format("Trigger{}", static_cast<int>(resource->Type)));
+}
+
+bool HexaBlock::UnlockForCoins() {
+  const int price = resource->ValueLock;
+  if (resource->Type != LockCoin || Module::DrCoin() < price) return false;
+  Module::AddCoins(-price);
+  OnUnlock();
+  LogCoinsSpent(price);
+  return true;
+}
+
+void HexaBlock::UnlockForVideo(Action eventDone) {
+  if (resource->Type != LockAds) return;
+  PlayRewardedVideo(*this, {"Get Block", "PopupGetBlock", "GetBlock", ""},
+                    [this, done = std::move(eventDone)] {
+                      OnUnlock();
+                      RunIfSet(done);
+                    });
 }
 
 void HexaBlock::OnUnlock() {

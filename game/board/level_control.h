@@ -130,7 +130,6 @@ class LevelControl : public Singleton<LevelControl> {
   Ray PointerRay(Vec3 ahead = Vec3(0)) const;
   HexaBlock* SlotOn(const Ray& ray) const;
   void Press();
-  void PressLock(HexaBlock& block);
   void DragPiece();
   void DropPiece();
   void Highlight(HexaBlock* block);

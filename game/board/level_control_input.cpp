@@ -6,7 +6,6 @@
 #include "engine/ui/pointer.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
-#include "game/board/board_events.h"
 #include "game/board/game_control.h"
 #include "game/board/hexa_block.h"
 #include "game/board/hexa_get_block.h"
@@ -76,22 +75,13 @@ void LevelControl::Press() {
       return;
     }
   } else if (HexaBlock* block = SlotOn(PointerRay()); block && !dialog) {
-    PressLock(*block);
+    if (!block->UnlockForCoins()) block->UnlockForVideo();
   }
 
   if (dialog || !areaPointer->canRotationPlane()) return;
   KillTweens(*trfPlane);
   AimPivot();
   trfPlane->SetParent(*trfMainPlane);
-}
-
-void LevelControl::PressLock(HexaBlock& block) {
-  const HexaData& slot = block.GetData();
-  if (slot.Type == HexaTypeUnlock::LockCoin && Module::DrCoin() >= slot.ValueLock) {
-    Module::AddCoins(-slot.ValueLock);
-    block.OnUnlock();
-    board_events::CoinsSpent(slot.ValueLock);
-  }
 }
 
 void LevelControl::DragPiece() {

@@ -10,6 +10,15 @@ void Popup::OnHide() {
   if (IsAtRest()) anim->SetTrigger("OnHide");
 }
 
+void Popup::HideThen(Action next) {
+  OnlyOneEventClose(std::move(next));
+  OnHide();
+}
+
+void Popup::HideWhenAtRest() {
+  if (ActiveSelf()) anim->SetTrigger("OnHide");
+}
+
 void Popup::OnBackPressed() { DialogManager::Instance()->CloseDialog(this); }
 
 void Popup::SetCloseControl(UIButton& button) {

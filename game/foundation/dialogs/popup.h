@@ -17,6 +17,10 @@ class Popup : public Dialog {
 
   virtual void OnHide();
   virtual void OnBackPressed();
+  // `next` becomes the close action.
+  void HideThen(Action next);
+  // For what must end the dialog even if it is still moving.
+  void HideWhenAtRest();
 
   // The control that the back key presses. It hides the dialog, until SetUpEvent gives it something else to
   // do.

@@ -1,0 +1,20 @@
+#include "game/foundation/rewarded_video.h"
+
+#include "game/foundation/player_events.h"
+#include "sdk/ads/ads_manager.h"
+#include "sdk/kernel/core/kernel.h"
+
+namespace hexpour {
+
+void PlayRewardedVideo(Object& owner, const RewardedVideo& video, Action reward) {
+  const auto grant = [owner = Ref(owner), reward = std::move(reward)] {
+    if (!owner) return;
+    reward();
+    QvnTavirTracking::LogEventCompleteReward();
+  };
+  Kernel::Resolve<AdsManager>()->ShowVideoAds(grant, std::string(video.adPlacement));
+  QvnTavirTracking::LogEventShowReward();
+  QvnTavirTracking::LogEventVideoRewarded("", LevelText(), "", video.placement, video.itemType, video.itemId);
+}
+
+}  // namespace hexpour
