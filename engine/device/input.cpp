@@ -17,12 +17,13 @@ void InputState::ReleaseAll() {
 }
 
 void InputState::Interrupt() {
-  releaseMissed_ = held_ || up_;
+  // One cover may follow another before the game has had a frame.
+  releaseMissed_ = std::exchange(releaseDue_, false) || held_ || up_;
   ReleaseAll();
 }
 
 void InputState::Resume() {
-  releaseDue_ = std::exchange(releaseMissed_, false);
+  releaseDue_ = std::exchange(releaseMissed_, false) || held_;
   // What the cover took in this frame is not the game's.
   down_ = up_ = held_ = false;
   frame_ = {};

@@ -69,8 +69,8 @@ void Scene::DestroyDoomed() {
     for (Component* component : doomed_[i]->GetInChildren<Component>(true)) component->Sync();
   }
   Delist();
+  if (cover_ && cover_->IsDoomed()) SetCover(nullptr);
   for (const Ref<Node>& node : std::exchange(doomed_, {})) {
-    if (node == cover_) SetCover(nullptr);
     if (node) node->Detach();
   }
 }
