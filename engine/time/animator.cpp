@@ -117,7 +117,8 @@ void Animator::Update() {
   if (time_ + kRounding < clip.length_ || clip.next_.empty()) return;
   const float over = std::clamp(time_ - clip.length_, 0.0f, static_cast<float>(Clock::kLongestFrame));
   Begin(GetClip(clip.next_));
-  time_ = over;
+  // A stall must not carry past a short clip, whose events are still to come.
+  time_ = std::min(over, current_->length_);
 }
 
 }  // namespace hexpour

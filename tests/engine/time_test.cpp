@@ -128,5 +128,14 @@ TEST_F(TimeTest, AnAnimatorFollowsTriggersAndStartsOverWhenActivated) {
   EXPECT_EQ(notes, "oo");
 }
 
+TEST_F(TimeTest, AStallSkipsNoShortClip) {
+  auto& animator = node.Add<Animator>();
+  animator.AddClip("open", 0.1f).Then("hide");
+  animator.AddClip("hide", 0.1f).Event(0.1f, Note("h"));
+  run->Frame(0.3);
+  Wait(1);
+  EXPECT_EQ(notes, "h");
+}
+
 }  // namespace
 }  // namespace hexpour
