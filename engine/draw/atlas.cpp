@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kSourceScale = 2;
 constexpr int kWhiteSize = 4;  // every page has a white corner, so plain shapes join any batch
+constexpr int kLongestSide = kAtlasPageSize - kWhiteSize - 2;  // what is left beside the padding
 
 std::string ReadPng(std::string_view name) { return Assets().Read(fmt::format("art/{}.png", name)); }
 const stbi_uc* Bytes(const std::string& file) { return reinterpret_cast<const stbi_uc*>(file.data()); }
@@ -82,13 +83,16 @@ Atlas::Entry& Atlas::EntryOf(const Sprite& sprite) {
 AtlasRegion Atlas::Find(const Sprite& sprite, float scale) {
   if (sprite.Name().empty()) return {.uv = Rect::Around(Vec2(kWhiteSize / 2.0f / kAtlasPageSize), Vec2(0))};
 
+  auto& [nativeSize, levels] = EntryOf(sprite);
+  // A picture that outgrows a page does without its finest levels.
+  const float excess = std::max(nativeSize.x, nativeSize.y) * kSourceScale / kLongestSide;
+  const int finestToFit = std::clamp(static_cast<int>(std::ceil(std::log2(excess))), 0, kLevels - 1);
   // A little magnification is sharper than a level twice as large, and far smaller.
-  const auto levelFor = [](float scale) {
+  const auto levelFor = [finestToFit](float scale) {
     const float exact = std::log2(kSourceScale / std::max(scale, 1e-3f));
-    return std::clamp(static_cast<int>(exact + 0.2f), 0, kLevels - 1);
+    return std::clamp(static_cast<int>(exact + 0.2f), finestToFit, kLevels - 1);
   };
   const int wanted = levelFor(scale);
-  auto& levels = EntryOf(sprite).levels;
   if (levels[wanted]) return *levels[wanted];
 
   // Things grow as they appear: load down from the size at rest, and not once for each size on the way.

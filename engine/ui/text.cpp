@@ -30,8 +30,10 @@ std::vector<Line> BreakLines(std::u32string_view text, float limit, float tracki
       width = wider;
     }
     lines.push_back({text.substr(0, end), width});
-    if (end == text.size()) return lines;
-    text.remove_prefix(text[end] == ' ' || text[end] == '\n' ? end + 1 : end);
+    // Blanks at a break begin no line of their own.
+    end = text.find_first_not_of(' ', end);
+    if (end == text.npos) return lines;
+    text.remove_prefix(text[end] == '\n' ? end + 1 : end);
   }
 }
 

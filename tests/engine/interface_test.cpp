@@ -1,12 +1,16 @@
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
+#include "engine/draw/atlas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/world/camera.h"
+#include "platform/desktop/disk_store.h"
+#include "platform/desktop/offscreen_view.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace hexpour {
 namespace {
@@ -70,6 +74,33 @@ TEST_F(InterfaceTest, OnlyThePlayersOwnReleaseOverThePressedButtonClicks) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(InterfaceTest, NoPressStaysHeldHoweverACoverLifts) {
+  Node& holder = Root().AddChild();
+  PointerDown(middle);
+  TheScene().SetCover(&holder.AddChild());
+  Frames();
+  Destroy(holder);
+  Frames(2);
+  EXPECT_TRUE(Input().PointerUp()) << "the cover went with its parent";
+
+  Button& button = CountingButton(canvas);
+  PointerDown(middle);
+  for (int i = 0; i < 2; ++i) {
+    TheScene().SetCover(&button.GetNode());
+    Frames(2);
+    TheScene().SetCover(nullptr);
+  }
+  Frames();
+  EXPECT_TRUE(Input().PointerUp()) << "one cover followed another";
+
+  TheScene().SetCover(&button.GetNode());
+  PointerDown(middle);
+  TheScene().SetCover(nullptr);
+  PointerUp();
+  EXPECT_EQ(button.GetNode().LocalScale().x, 1) << "it lifted under the player's finger";
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(InterfaceTest, WhatIsInFrontDecidesWhoGetsAPress) {
   Button& button = CountingButton(canvas);
   Node& front = Plate(canvas);
@@ -119,6 +150,23 @@ TEST_F(InterfaceTest, TextWrapsAndShrinksUntilItFits) {
     EXPECT_LE(text.Bounds().Size().y, 120.1f);
     EXPECT_EQ(text.FittedSize() > 25, wrap);
   }
+}
+
+TEST_F(InterfaceTest, BlanksAtABreakMakeNoEmptyLine) {
+  auto& text = Plate(canvas, {0, 0}).Add<Text>("word");
+  text.style.wrap = true;
+  text.GetNode().SetSizeDelta({text.Bounds().Size().x + 1, 1000});
+  const auto heightOf = [&text](const char* words) { return text.SetText(words), text.Bounds().Size().y; };
+  EXPECT_EQ(heightOf("word "), heightOf("word"));
+  EXPECT_EQ(heightOf("word \nword"), heightOf("word word"));
+  EXPECT_GT(heightOf("word\n\nword"), heightOf("word word"));
+}
+
+TEST_F(InterfaceTest, APictureLargerThanAnAtlasPageIsDrawnCoarser) {
+  const TempFolder folder;
+  WritePng({2160, 8, std::vector<Rgba8>(2160 * 8)}, folder / "wide.png");
+  assets.Write("art/wide.png", ReadFile(folder / "wide.png"));
+  EXPECT_NEAR(PerRun<Atlas>().Find("wide", 2).uv.Size().x * kAtlasPageSize, 1080, 0.1f);
 }
 
 TEST_F(InterfaceTest, AFieldEditsWholeCharactersUpToItsLimit) {
