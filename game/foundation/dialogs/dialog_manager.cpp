@@ -1,5 +1,6 @@
 #include "game/foundation/dialogs/dialog_manager.h"
 
+#include "engine/core/type_name.h"
 #include "engine/device/input.h"
 #include "engine/ui/canvas.h"
 #include "game/foundation/dialogs/popup.h"
@@ -7,8 +8,9 @@
 
 namespace hexpour {
 
-Dialog* DialogManager::Create(std::type_index type) {
-  const auto found = std::ranges::find(dialogs, type, &DialogTemplate::type);
+Dialog* DialogManager::Create(const std::type_info& type) {
+  const auto found =
+      std::ranges::find_if(dialogs, [&](const DialogTemplate& known) { return IsKindOf(*known.type, type); });
   if (found == dialogs.end()) {
     LogInfo("Does not Exist Dialog Open");
     return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "game/foundation/dialogs/dialog.h"
@@ -12,13 +12,13 @@ namespace hexpour {
 class DialogManager : public Singleton<DialogManager> {
  public:
   struct DialogTemplate {
-    std::type_index type;
+    const std::type_info* type;
     Template<Dialog> build;
   };
 
   template <class... T>
   void AddTemplates() {
-    (dialogs.push_back({typeid(T), ViewOf<T>}), ...);
+    (dialogs.push_back({&typeid(T), ViewOf<T>}), ...);
   }
 
   // Reuses the dialog of this type, or makes it from its template.
@@ -67,7 +67,7 @@ class DialogManager : public Singleton<DialogManager> {
  private:
   void Update() override;
 
-  Dialog* Create(std::type_index type);
+  Dialog* Create(const std::type_info& type);
 };
 
 void BuildView(DialogManager& manager);

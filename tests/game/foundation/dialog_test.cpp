@@ -58,6 +58,11 @@ TEST_F(DialogTest, AClosedDialogIsReusedUnlessItIsKilled) {
   EXPECT_FALSE(manager.OpenDialog<Sample<3>>());
 }
 
+TEST_F(DialogTest, ABaseClassOpensTheFirstTemplateOfItsKind) {
+  const Ref<Popup> popup = manager.OpenDialog<Popup>();
+  EXPECT_TRUE(dynamic_cast<First*>(popup.Get()));
+}
+
 TEST_F(DialogTest, APopupTakesPressesOnlyAtRest) {
   First& popup = *manager.OpenDialog<First>(nullptr, countClose);
   Frames();
