@@ -36,6 +36,8 @@ class GameControl : public Singleton<GameControl> {
   void CallStart();
   void CountTime();
   void ResetBreakAd();
+  // Does nothing unless a break is allowed now and an interstitial is ready for it.
+  void ShowBreakAd();
   // Seconds in this level, and since the clock started.
   int TimePlay() const { return timePlay_; }
   void SetTimePlay(int seconds) { timePlay_ = seconds; }

@@ -2,12 +2,22 @@
 #include "game/board/game_control.h"
 #include "game/foundation/module.h"
 #include "game/foundation/player_load.h"
+#include "sdk/ads/ads_manager.h"
+#include "sdk/kernel/core/kernel.h"
+#include "sdk/kernel/remote/remote_config_controller.h"
 
 namespace hexpour {
 namespace {
 
+// Seconds since the last interstitial before a break may come.
+constexpr int kBreakAdGap = 30;
+
 // Takes a second off a period that is running, as its stamp tells, and says whether that ended it.
 bool RunsOut(const std::string& stamp, int& countdown) { return !stamp.empty() && --countdown <= 0; }
+
+int RemoteNumber(std::string_view key) {
+  return static_cast<int>(RemoteConfigController::GetValue(key).LongValue());
+}
 
 }  // namespace
 
@@ -21,10 +31,19 @@ void GameControl::ResetBreakAd() {
   CountBreakAd = 0;
 }
 
+void GameControl::ShowBreakAd() {
+  const DataConfig& player = GameConfig::Data();
+  if (!Module::isNetworking() || player.RemoveAds) return;
+  if (player.LevelNumber() <= RemoteNumber("start_level_show_ad_break")) return;
+  if (Module::GetTimeTotalSecond(TimeGapInter, Module::UtcNow()) < kBreakAdGap) return;
+  if (!Kernel::Resolve<AdsManager>()->IsInterstitialAdsReady()) return;
+  isCountBreakAd = false;
+}
+
 void GameControl::CountTime() {
   ++timePlay_;
   ++timeGame_;
-  if (isCountBreakAd && isGamePlay) ++CountBreakAd;
+  if (isCountBreakAd && isGamePlay && ++CountBreakAd > RemoteNumber("time_ad_break")) ShowBreakAd();
   CountLives();
   CountPeriods();
   eventCountDown.Raise();

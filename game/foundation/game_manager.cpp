@@ -69,6 +69,7 @@ void GameManager::SaveLevelClassic() const {
 
 void GameManager::OnApplicationFocus(bool focused) {
   if (IsInit && !focused) SaveData();
+  if (IsInit && focused && GameControl::Instance()->isCountBreakAd) GameControl::Instance()->ShowBreakAd();
 }
 
 void GameManager::OnApplicationQuit() {

@@ -64,9 +64,9 @@ void Adapter::OnServiceInitialized() {
   RequestAfter(1, &Adapter::RequestBannerNative);
   RequestAfter(1, &Adapter::RequestInterstitial);
   RequestAfter(1, &Adapter::RequestRewardedAd);
-  if (!OpenId().empty() && RemoteConfigHelper::GetValueBoolean(show_app_open_ads)) {
-    RequestAfter(1, &Adapter::RequestOpenAds);
-  }
+  After(1, [this] {
+    if (!OpenId().empty() && RemoteConfigHelper::GetValueBoolean(show_app_open_ads)) RequestOpenAds();
+  });
   ReportConsentOnce();
   if (showDebugger) service_->ShowMediationDebugger();
 }

@@ -25,11 +25,11 @@ struct Tip {
 
 constexpr Tip kTips[] = {
     {"tiles", Face::Violet, "Make it ten!", "Ten tiles of one colour leave the board."},
-    {"hammer", Face::Red, "Smash a stack!", "The Hammer clears a slot in one blow."},
+    {"hammer", Face::Blue, "Smash a stack!", "The Hammer clears a slot in one blow."},
     {"piggy", Face::Green, "Feed the piggy!", "Every win drops coins in the piggy bank."},
     {"glove", Face::Violet, "Move and swap!", "The Glove takes a stack to another slot."},
     {"ice", Face::Blue, "Break the ice!", "Collect next to ice or wood to crack it."},
-    {"refresh", Face::Red, "A fresh tray!", "Refresh deals you three new pieces."},
+    {"refresh", Face::Violet, "A fresh tray!", "Refresh deals you three new pieces."},
     {"calendar", Face::Green, "A gift a day!", "Come back daily for new rewards."},
     {"infinity", Face::Blue, "Pour for ever!", "Chase a high score in the endless mode."},
 };

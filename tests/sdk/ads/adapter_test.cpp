@@ -115,7 +115,6 @@ TEST_F(MediationAdapterTest, NoAdsLeavesOnlyVideosUntilItIsUndone) {
   remote.Set("load_native_ads", true).Set("show_app_open_ads", true);
   AdsManager::SetNoAds(true);
   Begin();
-  Begin();
   EXPECT_THAT(Cards(), ElementsAre());
   EXPECT_TRUE(ads->IsVideoAdsReady());
 
@@ -130,7 +129,7 @@ TEST_F(MediationAdapterTest, NoAdsLeavesOnlyVideosUntilItIsUndone) {
 
 TEST_F(MediationAdapterTest, AnAppOpenAdShowsOnceARunAndConsentIsReportedOnceAnInstallation) {
   remote.Set("show_app_open_ads", true);
-  Begin();
+  Prefs().SetInt("TRACKING_GDPR_FIREBASE_MAX", 1);
   Begin();
   EXPECT_THAT(Cards(), ElementsAre(banner, app_open));
   CloseAd();

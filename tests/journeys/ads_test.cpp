@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "sdk/analytics/social_controller.h"
+#include "sdk/kernel/core/kernel.h"
+#include "tests/support/board_journey.h"
+
+namespace hexpour {
+namespace {
+
+using testing::ContainsRegex;
+using testing::ElementsAre;
+
+class AdsJourney : public BoardJourney {
+ protected:
+  void SetRemote(const Json::Object& values) {
+    saved.Write("remote.json", Json(values).Dump());
+    settings.Set("remote_config_url", fmt::format("file://{}/remote.json", saved.Root()));
+  }
+
+  std::string ScreenName() { return game->State()["screen"].AsString(); }
+
+  std::vector<std::string> FormatsShown() {
+    std::vector<std::string> formats;
+    for (const OutsideEvent& event : game->Events()) {
+      if (event.kind == "ad") formats.push_back(event.name);
+    }
+    return formats;
+  }
+};
+
+TEST_F(AdsJourney, AVideoWatchedToItsEndOpensALockedSlot) {
+  settings.Set("ads", Json::Object{{"revenue", 0.25}});
+  Resume(LevelOn("AD\n\n.\n\n."));
+  for (const auto& [seconds, lock] : {std::pair(4, HexaTypeUnlock::LockAds), {6, HexaTypeUnlock::Unlock}}) {
+    game->Wait(2);
+    Click(0);
+    EXPECT_EQ(ScreenName(), "ad");
+    game->Wait(seconds);
+    game->Tap("Ad.btnClose");
+    EXPECT_EQ(ScreenName(), "level");
+    EXPECT_EQ(Slot(0).GetData().Type, lock);
+  }
+  Settle();
+  game->Place(0, 0);
+  EXPECT_GT(TilesOn(0), 0);
+
+  EXPECT_THAT(FormatsShown(), ElementsAre("banner", "rewarded", "rewarded"));
+  game->Quit();
+  for (const char* journal : {"journals/analytics.jsonl", "journals/attribution.jsonl"}) {
+    EXPECT_THAT(saved.Read(journal), ContainsRegex("0\\.25[^\n]*rewarded[^\n]*Get Block"));
+  }
+}
+
+TEST_F(AdsJourney, ALongAbsenceEndsInAnInterstitialUnlessItWasALogin) {
+  SetRemote({{"show_app_open_ads", true}, {"start_level_show_interstitial", 0}});
+  Launch();
+  TapWhenReady("Ad.btnClose");
+  game->Wait(65);
+
+  Kernel::Resolve<FacebookController>()->LoginWithFacebook();
+  game->Away(100);
+  game->Wait(12);
+  EXPECT_THAT(FormatsShown(), ElementsAre("banner", "app_open"));
+
+  game->Away(100);
+  TapWhenReady("Ad.btnClose");
+  EXPECT_THAT(FormatsShown(), ElementsAre("interstitial"));
+}
+
+TEST_F(AdsJourney, ABreakFallsDueOnlyWhenAnAdvertisementCanFollow) {
+  SetRemote({{"time_ad_break", 40}, {"start_level_show_ad_break", 1}});
+  Resume(LevelOn(".\n\n."));
+  const auto fallsDue = [&](int seconds) {
+    game->Wait(seconds);
+    return !Flow().isCountBreakAd;
+  };
+  Flow().isCountBreakAd = true;
+  EXPECT_FALSE(fallsDue(40));
+  game->SetNetwork(false);
+  EXPECT_FALSE(fallsDue(5));
+  game->SetNetwork(true);
+  GameConfig::Data().RemoveAds = true;
+  EXPECT_FALSE(fallsDue(5));
+  GameConfig::Data().RemoveAds = false;
+  EXPECT_TRUE(fallsDue(1));
+}
+
+}  // namespace
+}  // namespace hexpour
