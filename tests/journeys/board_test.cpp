@@ -4,6 +4,8 @@
 #include "game/board/pooling_manager.h"
 #include "game/foundation/dialogs/dialog_manager.h"
 #include "game/foundation/module.h"
+#include "sdk/ads/ads_manager.h"
+#include "sdk/kernel/core/kernel.h"
 #include "tests/support/board_journey.h"
 
 namespace hexpour {
@@ -97,6 +99,19 @@ TEST_F(BoardTest, ACoinLockOpensForItsPriceAndOnlyOnce) {
   const auto spent = Reported("spend_virtual_currency");
   ASSERT_EQ(spent.size(), 1u);
   EXPECT_EQ(spent[0]["value"].AsString(), "50");
+}
+
+TEST_F(BoardTest, AVideoLockOpensOnlyForAVideoWatchedToItsEnd) {
+  Resume(LevelOn(Column({"AD", "."})));
+  for (const bool watched : {false, true}) {
+    WaitUntil([] { return Kernel::Resolve<AdsManager>()->IsVideoAdsReady(); });
+    Click(0);
+    WaitUntil([] { return TheScene().IsCovered(); });
+    game->Wait(watched ? 30 : 0.5);
+    TapWhenReady("Ad.btnClose");
+    game->Wait(2);
+    EXPECT_EQ(Slot(0).GetData().Type, watched ? Unlock : LockAds);
+  }
 }
 
 TEST_F(BoardTest, APressThatTheInterfaceTakesDoesNotReachTheBoard) {

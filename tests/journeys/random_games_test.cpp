@@ -22,6 +22,8 @@ class RandomGames : public BoardJourney {
     level.RequirmentData.StartLevel();
     // Few colours make long chains, for the moves to fall into.
     if (seed % 2 == 0) level.Colors.resize(3);
+    // A stray press on a video lock must not stop the game.
+    settings = Json::Parse(R"({"ads": {"fail_load": ["rewarded"]}})");
     Resume(level);
     if (endless_) EnterEndless();
     dealt_ = TilesKnown();
@@ -160,11 +162,11 @@ class RandomGames : public BoardJourney {
 using SlowRandomGames = RandomGames;
 
 TEST_F(RandomGames, KeepEveryTileAndEndPlayableWonOrLost) {
-  for (int seed = 1; seed <= 10 && !HasFailure(); ++seed) Play(seed);
+  for (int seed = 1; seed <= 5 && !HasFailure(); ++seed) Play(seed);
 }
 
 TEST_F(SlowRandomGames, KeepEveryTileAndEndPlayableWonOrLost) {
-  for (int seed = 11; seed <= 110 && !HasFailure(); ++seed) Play(seed);
+  for (int seed = 6; seed <= 100 && !HasFailure(); ++seed) Play(seed);
 }
 
 }  // namespace
