@@ -12,6 +12,7 @@
 #include "game/foundation/game_manager.h"
 #include "game/foundation/sound_manager.h"
 #include "game/foundation/widgets/area_pointer.h"
+#include "game/meta/reward/popup_claim_reward.h"
 #include "game/screens/dialogs/popup_rule.h"
 #include "game/theme/backdrop.h"
 #include "game/theme/widgets.h"
@@ -65,6 +66,7 @@ void BuildMainScene(const Launch& launch) {
   Camera& camera = AddCamera(scene.node);
   scene.node.AddChild().Add<SoundManager>();
   DialogManager& dialogs = AddInterface(scene.node, camera);
+  Spawn<Popup_ClaimReward>(*dialogs.overlayParent);
   AddBoard(scene.node, camera, dialogs);
   scene.node.AddChild().Add<GameManager>().camera = camera;
 }

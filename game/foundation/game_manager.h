@@ -5,6 +5,7 @@
 #include "engine/run.h"
 #include "engine/scene/component.h"
 #include "game/board/level_data.h"
+#include "game/meta/achievements/archirment_data.h"
 
 namespace hexpour {
 
@@ -25,6 +26,8 @@ class GameManager : public Component {
   Ref<Camera> camera;
   // Start-up is over. Until then nothing is saved, so that the files keep what the next start will load.
   bool IsInit = false;
+  ArchirmentModel archirmentModel;
+  ArchirmentSaveSession archirmentSave;
   // None if its template cannot be read; its saved file is then left alone.
   std::optional<LevelClassicModel> levelClassicModel;
   // For testing: every collected run counts for 500 tiles; the home screen opens all its features.

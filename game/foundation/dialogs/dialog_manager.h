@@ -59,6 +59,8 @@ class DialogManager : public Singleton<DialogManager> {
   Node& GetMenuItem() const { return *menuItem; }
 
   Ref<Node> dialogParent, parent, uiParent, menuItem;
+  // For what shows over every dialog, and under the curtains.
+  Ref<Node> overlayParent;
   std::vector<DialogTemplate> dialogs;
   // Every dialog made so far, the latest opened first.
   std::vector<Ref<Dialog>> dialogOnActive;

@@ -7,6 +7,7 @@ void BuildView(DialogManager& manager) {
   manager.parent = manager.GetNode();
   manager.uiParent = theme::Sheet(manager);
   manager.dialogParent = theme::Sheet(manager);
+  manager.overlayParent = theme::Sheet(manager);
 }
 
 }  // namespace hexpour
