@@ -42,6 +42,7 @@ Download::Download(const std::string& url, const DownloadLimits& limits) : maxBy
   }
   handles_ = std::make_unique<Handles>();
   Configure(url, limits);
+  std::erase_if(PerRun<Downloads>(), [](const Ref<Download>& earlier) { return !earlier; });
   PerRun<Downloads>().emplace_back(this);
   if (curl_multi_add_handle(handles_->multi, handles_->easy) != CURLM_OK) Fail("it could not be started");
 }

@@ -1,6 +1,7 @@
 #include "platform/services/web_remote_config.h"
 
 #include "platform/services/download.h"
+#include "sdk/kernel/values/extensions.h"
 
 namespace hexpour {
 namespace {
@@ -8,11 +9,7 @@ namespace {
 constexpr std::string_view kActiveFile = "cache/remote_config.json";
 
 std::optional<Json> ParseValues(std::string_view text) {
-  try {
-    if (Json values = Json::Parse(text); values.IsObject()) return values;
-  } catch (const JsonError&) {
-    // Refused below, like any other text that is no object.
-  }
+  if (Json values = ParseOrNull(text); values.IsObject()) return values;
   LogWarning("The remote settings are not a JSON object");
   return std::nullopt;
 }

@@ -37,8 +37,7 @@ void FireBaseController::ForceInit() {
 }
 
 Routine FireBaseController::WaitForFirstFetch() {
-  for (float waited = 0; !FireBaseRemoteReady() && waited < timeWait; waited += Time().Delta())
-    co_await NextFrame();
+  co_await RemoteConfigController::WaitForRemoteReady(timeWait);
   co_await Seconds(kSettleAfterFetch);
   SetInitialized(true);
 }
@@ -137,6 +136,7 @@ Routine FireBaseController::SwitchTopic(bool subscribe) {
   } else {
     co_await messaging.Unsubscribe(DefaultTopic);
     LogInfo("FirebaseManager - UnSubscribed To Topic - {}", DefaultTopic);
+    leavingTopic_ = false;
   }
 }
 

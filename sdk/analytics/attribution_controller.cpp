@@ -4,7 +4,6 @@
 #include "engine/device/preferences.h"
 #include "engine/run.h"
 #include "sdk/analytics/analytic_tracker.h"
-#include "sdk/analytics/conversion_data.h"
 #include "sdk/analytics/joined.h"
 #include "sdk/kernel/logging/ui_debug_log.h"
 #include "sdk/kernel/values/extensions.h"
@@ -32,14 +31,6 @@ void KitLog(const std::string& line) { UIDebugLog::Log(line, false, LogType::Ser
 Routine AnalyticsSettled() {
   co_await Until(TavirAnalyticTracker::FirebaseReady);
   co_await Seconds(kDelayAfterAnalytics);
-}
-
-Json ParseOrNull(const std::string& text) {
-  try {
-    return Json::Parse(text);
-  } catch (const JsonError&) {
-    return {};
-  }
 }
 
 }  // namespace
@@ -124,7 +115,7 @@ Routine AppFlyerController::ReportConversion(std::string text) {
   const std::vector<ConversionEntry> entries = ConversionEntries(data.AsObject());
   LogInfo("varnel: {}", Joined(entries, ",", &ConversionEntry::log));
   if (!ConversionLogged()) {
-    std::vector<Parameter> parameters;
+    std::vector<hexpour::Parameter> parameters;
     for (const ConversionEntry& entry : entries) parameters.push_back(entry.Param);
     Clients().analytics->LogEvent("af_conversion_data", parameters);
     Prefs().SetInt(kConversionLoggedKey, 1);

@@ -2,6 +2,7 @@
 
 #include "engine/data/json.h"
 #include "sdk/analytics/clients.h"
+#include "sdk/analytics/conversion_data.h"
 #include "sdk/analytics/names.h"
 #include "sdk/kernel/core/base_service.h"
 
@@ -25,6 +26,7 @@ using Util = UserIdMaker;
 class AppFlyerController : public BaseService {
  public:
   using Util = UserIdMaker;
+  using Parameter = ConversionEntry;
 
   void Register() override;
   void Initialize() { SetInitialized(true); }

@@ -56,12 +56,14 @@ class IntegerSerializableDictionary2 : public BaseSerializableDictionary2 {
 };
 
 struct DictStringString2 {
+  virtual ~DictStringString2() = default;
+
   // Empty when the text is unreadable or its lists differ in length.
   static DictStringString2 Parse(const std::string& text);
 
-  bool Exist(const std::string& key) const;
-  std::string Get(const std::string& key) const;
-  void Set(const std::string& key, std::string value);
+  virtual bool Exist(const std::string& key) const;
+  virtual std::string Get(const std::string& key) const;
+  virtual void Set(const std::string& key, std::string value);
   int Count() const { return static_cast<int>(keys.size()); }
   // "key:value,key:value"
   std::string GetString() const;

@@ -24,17 +24,6 @@ struct LatestAttempt {
   int boostersUsed = 0;
 };
 
-EventParameters operator+(EventParameters list, const EventParameters& more) {
-  list.insert(list.end(), more.begin(), more.end());
-  return list;
-}
-
-EventParameters When(bool condition, const Tavir::LogParameter& parameter) {
-  return condition ? EventParameters{parameter} : EventParameters();
-}
-
-EventParameters IfAny(Key key, const std::string& text) { return When(!text.empty(), {key, text}); }
-
 EventParameters Screen(const std::string& name, const std::string& screenClass) {
   return EventParameters{{Key::screen_name, name}} + IfAny(Key::screen_class, screenClass);
 }

@@ -60,4 +60,15 @@ std::string Tavir::LogParameter::GetDisplayMinify() const { return stringKey() +
 
 std::string Tavir::LogParameter::GetLog() const { return fmt::format("{}:{}", NameOf(type()), Shown()); }
 
+EventParameters operator+(EventParameters list, const EventParameters& more) {
+  list.insert(list.end(), more.begin(), more.end());
+  return list;
+}
+
+EventParameters When(bool condition, const Tavir::LogParameter& parameter) {
+  return condition ? EventParameters{parameter} : EventParameters();
+}
+
+EventParameters IfAny(ParameterEnum key, const std::string& text) { return When(!text.empty(), {key, text}); }
+
 }  // namespace hexpour

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,11 +78,26 @@ class LogParameter : public KeyedValue {
 
 using EventParameters = std::vector<Tavir::LogParameter>;
 
+// A list is written as a sum, of which some terms may be empty.
+EventParameters operator+(EventParameters list, const EventParameters& more);
+EventParameters When(bool condition, const Tavir::LogParameter& parameter);
+EventParameters IfAny(ParameterEnum key, const std::string& text);
+
 template <class List>
 std::vector<Parameter> Prepared(const List& parameters) {
   std::vector<Parameter> prepared;
   for (const auto& parameter : parameters) prepared.push_back(parameter.Param());
   return prepared;
+}
+
+// The attribution service takes a map: of two parameters with one key, the first counts.
+EventValues ValuesByKey(const auto& parameters, auto textOf) {
+  EventValues values;
+  for (const auto& parameter : parameters) {
+    if (std::ranges::count(values, parameter.stringKey(), &EventValues::value_type::first) > 0) continue;
+    values.emplace_back(parameter.stringKey(), std::invoke(textOf, parameter));
+  }
+  return values;
 }
 
 }  // namespace hexpour

@@ -1,9 +1,8 @@
 #include "sdk/analytics/tracking_helper.h"
 
-#include <cctype>
-
 #include "engine/run.h"
 #include "sdk/analytics/analytic_tracker.h"
+#include "sdk/kernel/values/extensions.h"
 
 namespace hexpour {
 namespace {
@@ -62,9 +61,7 @@ bool TavirTrackingHelper::TryToPostQueues() {
 }
 
 std::string TavirTrackingHelper::GetNetworkName(std::string_view fullNetworkName, AdsPlatform platform) {
-  std::string piece(fullNetworkName.substr(fullNetworkName.rfind('.') + 1));
-  for (char& letter : piece) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  const OptionalText source = FindNetworkName(piece);
+  const OptionalText source = FindNetworkName(AsciiLower(SplitAt(fullNetworkName, '.').back()));
   return source ? *source : GetDefault(platform);
 }
 

@@ -53,13 +53,7 @@ void BaseTavirAnalyticLog::Enqueue(bool logAf) const {
 }
 
 void BaseTavirAnalyticLog::LogAf(const EventParameters& list) const {
-  EventValues values;
-  for (const auto& parameter : list) {
-    // The service takes a map: of two parameters with one key, the first counts.
-    if (std::ranges::count(values, parameter.stringKey(), &EventValues::value_type::first) > 0) continue;
-    values.emplace_back(parameter.stringKey(), parameter.GetValueAsString());
-  }
-  Clients().attribution->SendEvent(EventName(), values);
+  Clients().attribution->SendEvent(EventName(), ValuesByKey(list, &Tavir::LogParameter::GetValueAsString));
 }
 
 BaseTavirAnalyticLog& BaseTavirAnalyticLog::SetExtraParameter(EventParameters extra) {
@@ -85,25 +79,19 @@ Signal<const std::string&>& BaseTavirAnalyticLog::OnScreenLines() {
 }
 
 EventParameters TavirLogBasic::BaseLogs() const {
-  EventParameters list;
-  if (ParameterLevelValue() >= 0)
-    list.emplace_back(ParameterEnum::level, std::to_string(ParameterLevelValue()));
-  if (phase >= 0) list.emplace_back(ParameterEnum::phase, phase);
-  return list;
+  const int shown = ParameterLevelValue();
+  return When(shown >= 0, {ParameterEnum::level, std::to_string(shown)}) +
+         When(phase >= 0, {ParameterEnum::phase, phase});
 }
 
 EventParameters TavirLogBasicMode::BaseLogs() const {
-  EventParameters list = TavirLogBasic::BaseLogs();
-  AddIfAny(list, ParameterEnum::mode, mode);
-  return list;
+  return TavirLogBasic::BaseLogs() + IfAny(ParameterEnum::mode, mode);
 }
 
 EventParameters TavirLogLevelStartEndBase::BaseLogs() const {
-  EventParameters list = TavirLogBasicMode::BaseLogs();
-  AddIfAny(list, ParameterEnum::continue_with, continue_with);
-  if (continue_times > 0) list.emplace_back(ParameterEnum::continue_times, continue_times);
-  AddIfAny(list, ParameterEnum::map_id, map_id);
-  return list;
+  return TavirLogBasicMode::BaseLogs() + IfAny(ParameterEnum::continue_with, continue_with) +
+         When(continue_times > 0, {ParameterEnum::continue_times, continue_times}) +
+         IfAny(ParameterEnum::map_id, map_id);
 }
 
 std::string TavirLogLevelStartEndBase::SetUserPropertyLevel() {
@@ -124,10 +112,6 @@ void BaseTavirAnalyticLogAppflyer::Post() const {
   BaseTavirAnalyticLog::OnScreenLines().Raise("LogEvent:" + EventName() + "\t " + text);
   UIDebugLog::Log(EventName(), false, LogType::Service);
   UIDebugLog::Log(text, false, LogType::Service);
-}
-
-void AddIfAny(EventParameters& list, ParameterEnum key, const std::string& text) {
-  if (!text.empty()) list.emplace_back(key, text);
 }
 
 }  // namespace hexpour

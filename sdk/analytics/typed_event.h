@@ -155,7 +155,4 @@ class BaseTavirAnalyticLogAppflyer {
   void Post() const;
 };
 
-// Adds a text parameter unless it is empty.
-void AddIfAny(EventParameters& list, ParameterEnum key, const std::string& text);
-
 }  // namespace hexpour

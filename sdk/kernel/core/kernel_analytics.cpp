@@ -65,12 +65,7 @@ void Kernel::LogFirebase(EventNameEnum e, const std::vector<LogParameter>& logs)
 }
 
 void Kernel::LogAppFlyer(EventNameEnumForAf e, const std::vector<LogParameter>& logs) {
-  EventValues values;
-  for (const LogParameter& log : logs) {
-    std::erase_if(values, [&log](const auto& earlier) { return earlier.first == log.stringKey(); });
-    values.emplace_back(log.stringKey(), log.stringValue());
-  }
-  AppFlyerController::SendEvent(e, values);
+  AppFlyerController::SendEvent(e, ValuesByKey(logs, &LogParameter::stringValue));
 }
 
 void Kernel::LogInterstitial(const std::string& placementName, std::vector<LogParameter> logs) {

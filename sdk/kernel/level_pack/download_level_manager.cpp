@@ -38,8 +38,7 @@ void LevelRemoteConfigData::ParseData() {
 std::string& DownloadLevelManager::mapId() { return PerRun<LastRead>().mapId; }
 
 Routine DownloadLevelManager::WaitForRemote() {
-  const double deadline = Time().Now() + kLongestRemoteWait;
-  while (!RemoteConfigController::RemoteReady() && Time().Now() < deadline) co_await NextFrame();
+  co_await RemoteConfigController::WaitForRemoteReady(kLongestRemoteWait);
   GetRemoteData(-1);
 }
 

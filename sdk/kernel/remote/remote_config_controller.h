@@ -18,6 +18,8 @@ class SharedRemoteConfigController : public Component {
   static ConfigFetchStatus& FetchStatus();
   // A fetch has succeeded in this run.
   static bool& RemoteReady();
+  // Ends once that is so, or after this many seconds of game time.
+  static Routine WaitForRemoteReady(float longest);
   // Fires once, after the first fetch that succeeds.
   static BooleanAction& OnInitialized();
 

@@ -16,6 +16,11 @@ ConfigFetchStatus& SharedRemoteConfigController::FetchStatus() { return PerRun<F
 bool& SharedRemoteConfigController::RemoteReady() { return PerRun<FetchState>().remoteReady; }
 BooleanAction& SharedRemoteConfigController::OnInitialized() { return PerRun<FetchState>().onInitialized; }
 
+Routine SharedRemoteConfigController::WaitForRemoteReady(float longest) {
+  const double deadline = Time().Now() + longest;
+  while (!RemoteReady() && Time().Now() < deadline) co_await NextFrame();
+}
+
 const SharedRemoteConfigController::Entries& SharedRemoteConfigController::AllDefaultConfigs() {
   if (allDefaultConfigs_) return *allDefaultConfigs_;
   Entries& all = allDefaultConfigs_.emplace();

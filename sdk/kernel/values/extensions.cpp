@@ -51,6 +51,14 @@ std::string AsciiLower(std::string_view text) {
   return lower;
 }
 
+Json ParseOrNull(std::string_view text) {
+  try {
+    return Json::Parse(text);
+  } catch (const JsonError&) {
+    return {};
+  }
+}
+
 namespace VarnelSerializationExtensions {
 
 std::string ToString(const std::vector<int>& list) { return fmt::format("{}", fmt::join(list, ",")); }

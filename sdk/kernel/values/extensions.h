@@ -10,6 +10,7 @@
 #include <glm/ext/vector_int3.hpp>
 
 #include "engine/core/object.h"
+#include "engine/data/json.h"
 #include "engine/device/host.h"
 
 namespace hexpour {
@@ -36,6 +37,8 @@ T Parse(std::string_view text) {
 // There is always one more piece than there are separators.
 std::vector<std::string_view> SplitAt(std::string_view text, char separator);
 std::string AsciiLower(std::string_view text);
+// Null for a text that is no JSON.
+Json ParseOrNull(std::string_view text);
 
 // Lists and maps of numbers as texts such as "1,4,8" and "1:30,5:60".
 namespace VarnelSerializationExtensions {

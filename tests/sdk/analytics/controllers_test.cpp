@@ -65,6 +65,11 @@ TEST_F(Controllers, SwitchingNotificationsOffLeavesTheTopicOnce) {
   EXPECT_FALSE(messaging.IsSubscribed("game"));
   EXPECT_THAT(device.log, Contains("FirebaseManager - UnSubscribed To Topic - game").Times(1));
   EXPECT_THAT(device.log, Not(Contains(HasSubstr(Prefs().GetString("local_push_token")))));
+
+  Clients().messaging->Listen();
+  Wait(1);
+  EXPECT_THAT(device.log, Contains("FirebaseManager - UnSubscribed To Topic - game").Times(2))
+      << "a token that comes later leaves the topic again";
 }
 
 TEST_F(Controllers, AttributionStartsWithItsKeyWholeAndAKeptUserId) {
