@@ -4,10 +4,12 @@
 #include "app/analytics_services.h"
 #include "engine/scene/scene.h"
 #include "platform/services/download.h"
+#include "platform/services/local_review.h"
 #include "platform/services/web_level_packs.h"
 #include "platform/services/web_remote_config.h"
 #include "sdk/analytics/analytics_controller.h"
 #include "sdk/kernel/core/kernel.h"
+#include "sdk/kernel/core/service_locator.h"
 #include "sdk/kernel/level_pack/download_level_manager.h"
 #include "sdk/kernel/remote/remote_config_controller.h"
 #include "sdk/kernel/remote/shipped_defaults.h"
@@ -30,6 +32,8 @@ void AddKit(Node& scene, const Launch& launch) {
   AddAdServices(node, launch);
   node.AddChild().Add<DownloadLevelManager>(
       std::make_unique<WebLevelPacks>(/*allowFiles=*/IsFileAddress(remoteUrl)));
+  ServiceLocator::Register<std::shared_ptr<ReviewClient>>(
+      std::make_shared<LocalReview>(launch.settings["review"]["store_page"].AsString()));
 
   Spawn<NoInternetPanel>(scene);
   Spawn<LoadingTransition>(scene);

@@ -12,8 +12,16 @@
 #include "game/foundation/game_manager.h"
 #include "game/foundation/sound_manager.h"
 #include "game/foundation/widgets/area_pointer.h"
+#include "game/foundation/widgets/fps_display.h"
 #include "game/meta/reward/popup_claim_reward.h"
+#include "game/screens/curtains/popup_loading.h"
+#include "game/screens/curtains/popup_splash.h"
 #include "game/screens/dialogs/popup_rule.h"
+#include "game/screens/dialogs/popup_whoops.h"
+#include "game/screens/dialogs/popup_win.h"
+#include "game/screens/home/menu_home.h"
+#include "game/screens/home/popup_setting_home.h"
+#include "game/screens/rate/popup_rate.h"
 #include "game/theme/backdrop.h"
 #include "game/theme/widgets.h"
 #include "sdk/analytics/game_tracking.h"
@@ -35,7 +43,11 @@ DialogManager& AddInterface(Node& scene, Camera& camera) {
   Node& canvas = scene.AddChild();
   canvas.Add<Canvas>(kGameCanvasOrder, &camera);
   DialogManager& dialogs = ViewOf<DialogManager>(canvas);
-  dialogs.AddTemplates<Popup_Rule>();
+  dialogs.AddTemplates<Popup_Rule, Popup_Whoops, Popup_Win, Popup_Rate, Popup_SettingHome>();
+  dialogs.menuItem = Spawn<MenuHome>(*dialogs.dialogParent).GetNode();
+  dialogs.rectLoading = Spawn<Popup_Loading>(canvas).GetNode();
+  canvas.AddChild().Add<Popup_LoadingAds>();
+  Spawn<Popup_Splash>(canvas);
   return dialogs;
 }
 
@@ -68,6 +80,7 @@ void BuildMainScene(const Launch& launch) {
   DialogManager& dialogs = AddInterface(scene.node, camera);
   Spawn<Popup_ClaimReward>(*dialogs.overlayParent);
   AddBoard(scene.node, camera, dialogs);
+  Spawn<FPSDisplay>(scene.node);
   scene.node.AddChild().Add<GameManager>().camera = camera;
 }
 

@@ -11,7 +11,10 @@
 #include "game/foundation/dialogs/dialog_manager.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/sound_manager.h"
+#include "game/screens/curtains/popup_loading.h"
 #include "game/screens/dialogs/popup_rule.h"
+#include "game/screens/dialogs/popup_win.h"
+#include "game/screens/home/ui_main_menu.h"
 #include "sdk/analytics/game_tracking.h"
 
 namespace hexpour {
@@ -72,6 +75,11 @@ void GameControl::LoadOldSession(LevelData data) {
   OpenLevel();
 }
 
+void GameControl::ResumeOrStart(std::optional<LevelData> session) {
+  if (session && session->Level != 0) return LoadOldSession(std::move(*session));
+  LoadLevel(GameConfig::Data().CurrentLevel);
+}
+
 void GameControl::OpenLevel() {
   IsGenerateLevel = true;
   Invoke(kFlowCall, kOpeningSeconds, [this] { ShowRequirment(); });
@@ -110,12 +118,17 @@ void GameControl::StartGame() {
   Level().OnPlayStarted();
 }
 
-void GameControl::NewGame() { LoadLevel(GameConfig::Data().CurrentLevel); }
+void GameControl::NewGame() {
+  ClearBoard();
+  Popup_Loading::Instance()->CallStart(Popup_Loading::kTime,
+                                       [this] { LoadLevel(GameConfig::Data().CurrentLevel); });
+}
 
 void GameControl::QuitGame() {
   if (!IsClassicMode) Level().SaveSession();
   ClearBoard();
   Level().OnActiveHexaRoll(false);
+  Popup_Loading::Instance()->CallStart(Popup_Loading::kTime, [] { UIMainMenu::Instance()->CallStart(); });
 }
 
 void GameControl::GameOver() {
@@ -165,9 +178,9 @@ void GameControl::IEShowWin() {
 }
 
 void GameControl::OnShowWin() {
-  ++GameConfig::Data().CurrentLevel;
-  Invoke(kFlowCall, kRestartSeconds, [this] { NewGame(); });
-  ClimbWinStreak(GameConfig::Data());
+  DataConfig& player = GameConfig::Data();
+  OpenDialog<Popup_Win>().CallStart(!player.IsNewEventWinStreak && player.IsUpStreak);
+  ClimbWinStreak(player);
 }
 
 void GameControl::LogFisrtStartLevel(int level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ class GameControl : public Singleton<GameControl> {
   // The flow of a level: game_control.cpp.
   void LoadLevel(int index);
   void LoadOldSession(LevelData data);
+  // The saved level in progress if there is one to resume, and else the player's level from its start.
+  void ResumeOrStart(std::optional<LevelData> session);
   void LoadClassic();
   void ShowRequirment();
   void StartGame();

@@ -2,6 +2,7 @@
 
 #include "game/board/hexa_block.h"
 #include "game/foundation/dialogs/dialog_manager.h"
+#include "game/screens/home/ui_main_menu.h"
 
 namespace hexpour {
 namespace {
@@ -53,6 +54,7 @@ void PoolingManager::CallStart(float timeLoading) {
   };
   schedule(0, [this] { ISpawnHexaBlock(); });
   schedule(1, [this] { ISpawnHexaCtrol(); });
+  schedule(3, [this] { ISpawnUIMainMenu(); });
 }
 
 void PoolingManager::ISpawnHexaBlock() {
@@ -61,6 +63,10 @@ void PoolingManager::ISpawnHexaBlock() {
 
 void PoolingManager::ISpawnHexaCtrol() {
   for (int k = 1; k <= numberHexaCtrolInit; ++k) After(k * Time().Delta(), [this] { IESpawnHexaCtrol(); });
+}
+
+void PoolingManager::ISpawnUIMainMenu() {
+  Instantiate(DialogManager::Instance()->GetUIParent(), "", trfUIMainMenu);
 }
 
 void PoolingManager::IESpawnHexaBlock() { Create(hexaBlocks, templateHexaBlock, *this).SetActive(false); }

@@ -14,6 +14,7 @@
 namespace hexpour {
 
 class HexaBlock;
+class UIMainMenu;
 
 // Hands out the board's short-lived objects. One is free while its node is inactive, and none is ever
 // destroyed.
@@ -52,6 +53,7 @@ class PoolingManager : public Singleton<PoolingManager> {
   // A flyer, a hammer or a saucer is under way.
   bool IsAnythingInFlight() const;
 
+  Template<UIMainMenu> trfUIMainMenu;
   Template<HexaBlock> templateHexaBlock;
   int numberHexaBlockInit = 0;
   Pool<HexaBlock> hexaBlocks;
@@ -86,6 +88,7 @@ class PoolingManager : public Singleton<PoolingManager> {
   void IESpawnHexaBlock();
   void ISpawnHexaCtrol();
   void IESpawnHexaCtrol();
+  void ISpawnUIMainMenu();
 };
 
 void BuildView(PoolingManager& pools);

@@ -1,9 +1,11 @@
 #include "game/board/hexa_block.h"
 #include "game/board/pooling_manager.h"
+#include "game/screens/home/ui_main_menu.h"
 
 namespace hexpour {
 
 void BuildView(PoolingManager& pools) {
+  pools.trfUIMainMenu = ViewOf<UIMainMenu>;
   pools.templateHexaBlock = ViewOf<HexaBlock>;
   pools.numberHexaBlockInit = 24;
   pools.templateHexaCtrol = ViewOf<HexaCtrol>;

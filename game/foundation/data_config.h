@@ -71,6 +71,9 @@ struct DataConfig {
 
   // The level as the player counts.
   int LevelNumber() const { return CurrentLevel + 1; }
+  // How full the piggy bank is: "315/700", and as a share.
+  std::string PiggyText() const { return std::to_string(CurrentPigy) + "/" + std::to_string(kPiggyCapacity); }
+  float PiggyFill() const { return static_cast<float>(CurrentPigy) / kPiggyCapacity; }
   // No event runs, and its tower is as new.
   void EndWinStreakEvent();
 };

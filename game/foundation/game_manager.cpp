@@ -8,6 +8,8 @@
 #include "game/foundation/custom_file.h"
 #include "game/foundation/module.h"
 #include "game/foundation/player_load.h"
+#include "game/screens/curtains/popup_splash.h"
+#include "game/screens/home/ui_main_menu.h"
 #include "sdk/analytics/game_tracking.h"
 
 namespace hexpour {
@@ -20,8 +22,9 @@ constexpr std::string_view kPlayerFolder = "Config", kPlayerFile = "DataConfig";
 void GameManager::CallStart() {
   LoadingDataConfig();
   LoadDataLevelClassic();
-  PoolingManager::Instance()->CallStart(GameConfig::Data().TimeLoading);
-  Route();
+  const float time = GameConfig::Data().TimeLoading;
+  PoolingManager::Instance()->CallStart(time);
+  Popup_Splash::Instance()->CallStart(time, [this] { Route(); });
 }
 
 void GameManager::Route() {
@@ -30,11 +33,10 @@ void GameManager::Route() {
   IsInit = true;
   game.CallStart();
 
-  if (auto session = LoadLevelSession(); session && session->Level != 0) {
-    game.LoadOldSession(std::move(*session));
-  } else {
-    game.LoadLevel(GameConfig::Data().CurrentLevel);
-  }
+  std::optional<LevelData> session = LoadLevelSession();
+  if (!session && GameConfig::Data().CurrentLevel != 0) return UIMainMenu::Instance()->CallStart();
+  UIMainMenu::Instance()->OnHide();
+  game.ResumeOrStart(std::move(session));
 }
 
 void GameManager::LoadingDataConfig() {

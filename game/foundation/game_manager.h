@@ -3,16 +3,17 @@
 #include <optional>
 
 #include "engine/run.h"
-#include "engine/scene/component.h"
 #include "game/board/level_data.h"
 #include "game/meta/achievements/archirment_data.h"
+#include "sdk/kernel/core/kernel_loaded_view.h"
 
 namespace hexpour {
 
 class Camera;
 
-// Starts the game up, holds its records, and saves them when the application loses focus or quits.
-class GameManager : public Component {
+// Starts the game up once the kit is ready, holds its records, and saves them when the application loses
+// focus or quits.
+class GameManager : public KernelLoadedView {
  public:
   static Ref<GameManager>& Instance() { return PerRun<Ref<GameManager>>(); }
 
@@ -36,7 +37,7 @@ class GameManager : public Component {
 
  private:
   void Awake() override { Instance() = this; }
-  void Start() override { CallStart(); }
+  void OnKernelLoaded() override { CallStart(); }
   void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override;
 

@@ -62,6 +62,7 @@ class Driver {
   bool HasQuit() const { return run_.IsEnding(); }
 
   Json State();
+  std::string_view ScreenInFront() const;
   std::vector<ShownWidget> Widgets() const { return ShownWidgets(); }
   // Among several of one name, a pressable one goes first.
   std::optional<ShownWidget> Find(std::string_view name) const;

@@ -8,6 +8,9 @@
 #include "game/foundation/data_config.h"
 #include "game/foundation/dialogs/dialog_manager.h"
 #include "game/foundation/game_manager.h"
+#include "game/screens/curtains/popup_loading.h"
+#include "game/screens/curtains/popup_splash.h"
+#include "game/screens/home/ui_main_menu.h"
 #include "tests/drive/driver.h"
 
 namespace hexpour {
@@ -17,13 +20,6 @@ constexpr int kDragFrames = 4;
 
 Vec2 PixelOf(Vec3 point) {
   return Screen().ToWindow(GameManager::Instance()->camera->WorldToScreenPoint(point));
-}
-
-std::string_view ScreenInFront() {
-  if (TheScene().IsCovered()) return "ad";
-  if (!GameManager::Instance()) return "test";
-  if (!GameManager::Instance()->IsInit) return "splash";
-  return GameControl::Instance()->IsClassicMode ? "endless" : "level";
 }
 
 Json ShownDialogs() {
@@ -59,6 +55,15 @@ void DescribeBoard(const LevelControl& level, Json& state) {
 }
 
 }  // namespace
+
+std::string_view Driver::ScreenInFront() const {
+  if (TheScene().IsCovered()) return "ad";
+  if (!GameManager::Instance()) return "test";
+  if (Popup_Splash::Instance()->ActiveSelf()) return "splash";
+  if (Popup_Loading::Instance()->ActiveSelf()) return "loading";
+  if (UIMainMenu::Instance()->ActiveSelf()) return "home";
+  return GameControl::Instance()->IsClassicMode ? "endless" : "level";
+}
 
 Json Driver::State() {
   Json state = Json::Object{

@@ -7,16 +7,7 @@ namespace hexpour {
 namespace {
 
 // The levels' win rates are measured on a Match. They hold for the game only if it plays just the same.
-class ShippedLevel : public BoardJourney, public testing::WithParamInterface<int> {
- protected:
-  Tray TrayShown() {
-    const Json state = game->State();
-    Tray tray;
-    for (int piece = 0; piece < kTraySize; ++piece)
-      FromJson(state["tray"].AsArray()[piece], tray[piece].Datas);
-    return tray;
-  }
-};
+class ShippedLevel : public BoardJourney, public testing::WithParamInterface<int> {};
 
 TEST_P(ShippedLevel, PlaysOutMoveByMoveAsTheReferencePlayerForesees) {
   LevelData level = ReadLevel(DiskStore(ProgramFolder() / "assets"), GetParam() - 1);

@@ -6,6 +6,7 @@
 #include "engine/world/camera.h"
 #include "game/foundation/game_manager.h"
 #include "tools/levels/drawing.h"
+#include "tools/levels/players.h"
 
 namespace hexpour {
 
@@ -29,6 +30,14 @@ void BoardJourney::AwaitTray() {
   WaitUntil([] { return std::ranges::any_of(Level().hexaGetBlocks, &HexaGetBlock::HasRuns); });
 }
 
+void BoardJourney::StartAtHome(int level) {
+  player.CurrentLevel = level - 1;
+  player.IsShowRemove = player.IsShowSwap = player.IsShowRoll = true;
+  saved.Write(kPlayerFile, ToJson(player).Dump());
+  Launch();
+  AwaitScreen("home");
+}
+
 void BoardJourney::EnterEndless() {
   Prefs().SetInt("Rule", 1);
   Flow().LoadClassic();
@@ -41,6 +50,25 @@ void BoardJourney::Settle() {
         return !Level().IsUnderWay() && std::ranges::none_of(Level().hexaGetBlocks, &HexaGetBlock::IsMoving);
       },
       120);
+}
+
+void BoardJourney::PlayLevel() {
+  AwaitTray();
+  WaitUntil([] { return Flow().isGamePlay; });
+  for (Settle(); Flow().isGamePlay; Settle()) {
+    const Match match(Level().GetBoard().Slots(), Level().resource->RequirmentData,
+                      Level().CountRequirmentProcess());
+    if (match.IsOver()) return WaitUntil([] { return !Flow().isGamePlay; });
+    const Move move = ReferencePlayer(match).Choose(match, TrayShown());
+    game->Place(move.piece, move.slot);
+  }
+}
+
+Tray BoardJourney::TrayShown() {
+  const Json state = game->State();
+  Tray tray;
+  for (int piece = 0; piece < kTraySize; ++piece) FromJson(state["tray"].AsArray()[piece], tray[piece].Datas);
+  return tray;
 }
 
 bool BoardJourney::IsWon() { return !Flow().isGamePlay && !IsLost(); }

@@ -4,6 +4,7 @@
 #include "game/board/hexa_block.h"
 #include "game/board/hexa_get_block.h"
 #include "game/board/level_control.h"
+#include "game/board/rules/tray.h"
 #include "game/foundation/player_load.h"
 #include "tests/support/journey.h"
 
@@ -19,11 +20,16 @@ class BoardJourney : public Journey {
   static LevelData LevelOn(std::string_view picture, int goal = 1000);
   // Launches a game of `player` that was left in this level, and waits for its tray.
   void Resume(const LevelData& level);
+  // Launches a game of `player` with this level number to play next, and waits for the home screen.
+  void StartAtHome(int level);
   void AwaitTray();
   // Leaves the level in play for the endless mode.
   void EnterEndless();
   // Waits until nothing moves on the board or in the tray.
   void Settle();
+  // The reference player places pieces through the driver until the level is won or lost.
+  void PlayLevel();
+  Tray TrayShown();
 
   static GameControl& Flow() { return *GameControl::Instance(); }
   static LevelControl& Level() { return *LevelControl::Instance(); }

@@ -30,6 +30,10 @@ void Journey::TapWhenReady(std::string_view name) {
   game->Tap(name);
 }
 
+void Journey::AwaitScreen(std::string_view screen) {
+  WaitUntil([&] { return game->ScreenInFront() == screen; });
+}
+
 std::string Journey::TextOf(std::string_view name) const {
   if (const auto widget = game->Find(name)) return widget->text;
   throw DriveError(fmt::format("{} is not shown", name));

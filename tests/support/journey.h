@@ -24,6 +24,9 @@ class Journey : public testing::Test {
   // Waits until the widget can be pressed, and taps it.
   void TapWhenReady(std::string_view name);
 
+  // Waits until this is the screen in front, as State names it.
+  void AwaitScreen(std::string_view screen);
+
   bool Shows(std::string_view name) const { return game->Find(name).has_value(); }
   bool CanPress(std::string_view name) const { return game->Find(name).value_or(ShownWidget()).pressable; }
   // Throws DriveError for a widget that is not shown.

@@ -1,0 +1,48 @@
+#include "game/screens/home/menu_home.h"
+
+#include "game/foundation/dialogs/dialog_manager.h"
+
+namespace hexpour {
+
+void MenuHome::Awake() {
+  Instance() = this;
+  SetActive(false);
+  btnShop->SetUpEvent([this] { ShowShop(); });
+  btnHome->SetUpEvent([this] { ShowHome(); });
+  btnRanked->SetUpEvent([this] { ShowRanked(); });
+}
+
+void MenuHome::CallStart() {
+  Select(*imgHome);
+  DialogManager::Instance()->SetCanvasRanked(false);
+}
+
+void MenuHome::ShowHome() {
+  DialogManager::Instance()->CloseAllDialog();
+  CallStart();
+}
+
+void MenuHome::ShowShop() {
+  DialogManager& dialogs = *DialogManager::Instance();
+  dialogs.SetCanvasRanked(false);
+  dialogs.CloseAllDialog();
+  Select(*imgShop);
+}
+
+void MenuHome::ShowRanked() {
+  DialogManager& dialogs = *DialogManager::Instance();
+  dialogs.SetCanvasRanked(true);
+  dialogs.CloseAllDialog();
+  Select(*imgRanked);
+}
+
+void MenuHome::Select(const Image& chosen) {
+  for (const auto& [image, anim] :
+       {std::pair{imgShop, animShop}, {imgHome, animHome}, {imgRanked, animRanked}}) {
+    image->SetEnabled(image == &chosen);
+    const std::string_view clip = image->Enabled() ? "on" : "hide";
+    if (anim->CurrentClip() != clip) anim->Play(clip);
+  }
+}
+
+}  // namespace hexpour
