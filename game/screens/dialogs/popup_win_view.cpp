@@ -66,13 +66,13 @@ void AddStreakFlag(Popup_Win& win) {
 }  // namespace
 
 void BuildView(Popup_Win& win) {
-  Node& card = theme::Card(win, {.size = {860, 1170}, .at = {0, -70}, .close = "", .titleName = "txtLevel"});
+  Node& card = theme::Card(win, {.size = {860, 1200}, .at = {0, -70}, .close = "", .titleName = "txtLevel"});
   win.txtLevel = theme::TitleOf(card);
-  Node& crown = theme::Box(win, "", {.at = {0, 645}});
+  Node& crown = theme::Box(win, "", {.at = {0, 660}});
   crown.SetSiblingIndex(card.SiblingIndex());
   AddStars(win, crown);
 
-  Node& goal = theme::Panel(card, {.at = {0, 350}, .size = {700, 130}});
+  Node& goal = theme::Panel(card, {.at = {0, 360}, .size = {700, 150}});
   theme::Icon(goal, "tiles", {.at = {-255, 0}, .size = 104});
   theme::Label(goal, "", {.at = {-50, 0}, .size = 44, .text = "Tiles collected"});
   win.txtRequirment = theme::Title(goal, "txtRequirment", {.at = {175, 2}, .box = {140, 0}, .size = 66});

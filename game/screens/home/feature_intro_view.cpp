@@ -34,7 +34,7 @@ Node& AddIntro(Node& parent, const Intro& intro, Node& button) {
   root.SetActive(false);
   Node& scenery = theme::Sheet(root);
   scenery.Add<CanvasGroup>();
-  theme::Dim(scenery);
+  theme::Dim(scenery).color.a = 0.93f;
   theme::Rays(scenery, {0, 38}, 1000);
   theme::Sparkles(scenery, "", {.at = {0, 38}, .size = {700, 560}});
   Node& ribbon = *theme::Ribbon(scenery, "", intro.title, {.size = {860, 200}}).GetNode().Parent();

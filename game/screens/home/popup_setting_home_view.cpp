@@ -16,7 +16,7 @@ constexpr Switch kSwitches[] = {
      &Popup_SettingHome::imgVibration},
     {"bell", "Notifications", "Notification", &Popup_SettingHome::btnNotification,
      &Popup_SettingHome::imgNotification},
-    {"eye", "Color Blind", "ColorBlind", &Popup_SettingHome::btnColorBlind,
+    {"eye", "Colour Blind", "ColorBlind", &Popup_SettingHome::btnColorBlind,
      &Popup_SettingHome::imgColorBlind},
 };
 
