@@ -16,11 +16,19 @@
 #include "game/meta/reward/popup_claim_reward.h"
 #include "game/screens/curtains/popup_loading.h"
 #include "game/screens/curtains/popup_splash.h"
+#include "game/screens/dialogs/exit_dialogs.h"
+#include "game/screens/dialogs/popup_break_ad.h"
+#include "game/screens/dialogs/popup_game_over.h"
+#include "game/screens/dialogs/popup_game_over_classic.h"
+#include "game/screens/dialogs/popup_get_stack_hexa.h"
 #include "game/screens/dialogs/popup_rule.h"
+#include "game/screens/dialogs/popup_setting.h"
 #include "game/screens/dialogs/popup_whoops.h"
 #include "game/screens/dialogs/popup_win.h"
 #include "game/screens/home/menu_home.h"
 #include "game/screens/home/popup_setting_home.h"
+#include "game/screens/level/booster_dialogs.h"
+#include "game/screens/level/popup_requirment.h"
 #include "game/screens/rate/popup_rate.h"
 #include "game/theme/backdrop.h"
 #include "game/theme/widgets.h"
@@ -30,12 +38,15 @@ namespace hexpour {
 namespace {
 
 constexpr float kCameraDistance = 40;
+// The board shows this far above the middle of the screen, to leave room for the tray, the boosters and the
+// banner.
+constexpr float kBoardLift = 1.35f;
 constexpr int kGameCanvasOrder = 10;
 
 Camera& AddCamera(Node& scene) {
   Node& node = scene.AddChild();
   node.SetEulerAngles({kCameraPitch, 0, 0});
-  node.SetPosition(-node.Forward() * kCameraDistance);
+  node.SetPosition(node.Rotation() * Vec3(0, -kBoardLift, -kCameraDistance));
   return node.Add<Camera>();
 }
 
@@ -44,6 +55,9 @@ DialogManager& AddInterface(Node& scene, Camera& camera) {
   canvas.Add<Canvas>(kGameCanvasOrder, &camera);
   DialogManager& dialogs = ViewOf<DialogManager>(canvas);
   dialogs.AddTemplates<Popup_Rule, Popup_Whoops, Popup_Win, Popup_Rate, Popup_SettingHome>();
+  dialogs.AddTemplates<Popup_Requirment, Popup_UnlockBooster, Popup_UseBooster, Popup_WatchAdsBooster>();
+  dialogs.AddTemplates<Popup_GameOver, Popup_GameOverClassic, Popup_Replay, Popup_Quit, Popup_Setting>();
+  dialogs.AddTemplates<Popup_BreakAd, Popup_GetStackHexa>();
   dialogs.menuItem = Spawn<MenuHome>(*dialogs.dialogParent).GetNode();
   dialogs.rectLoading = Spawn<Popup_Loading>(canvas).GetNode();
   canvas.AddChild().Add<Popup_LoadingAds>();

@@ -10,11 +10,16 @@
 #include "game/foundation/data_config.h"
 #include "game/foundation/dialogs/dialog_manager.h"
 #include "game/foundation/game_manager.h"
+#include "game/foundation/module.h"
 #include "game/foundation/sound_manager.h"
 #include "game/screens/curtains/popup_loading.h"
+#include "game/screens/dialogs/popup_game_over.h"
+#include "game/screens/dialogs/popup_game_over_classic.h"
 #include "game/screens/dialogs/popup_rule.h"
 #include "game/screens/dialogs/popup_win.h"
 #include "game/screens/home/ui_main_menu.h"
+#include "game/screens/level/popup_requirment.h"
+#include "game/screens/level/ui_control.h"
 #include "sdk/analytics/game_tracking.h"
 
 namespace hexpour {
@@ -22,15 +27,12 @@ namespace {
 
 // From the building of a board to its goal card, or to the start of an endless game.
 constexpr float kOpeningSeconds = 1;
-constexpr float kRestartSeconds = 2;
 
 // A won board turns away while the camera draws back, and then its stacks shrink.
 constexpr Vec3 kWinAngles{0, 120, 0};
 constexpr float kWinTurnSeconds = 2;
 constexpr float kWinZoomSeconds = 1;
 constexpr float kClearOutDelay = 0.5f;
-
-constexpr int kWinsPerStreakChest = 3;
 
 LevelControl& Level() { return *LevelControl::Instance(); }
 LevelClassicModel& Classic() { return GameManager::Instance()->levelClassicModel.value(); }
@@ -65,6 +67,7 @@ void GameControl::LoadLevel(int index) {
   } catch (const LevelError& error) {
     return LogError("{}", error.what());
   }
+  Module::Action_EventNewGame();
   OpenLevel();
 }
 
@@ -98,6 +101,7 @@ void GameControl::LoadClassic() {
 }
 
 void GameControl::StartClassic() {
+  UIControl::Instance()->CallStart();
   CameraFit::Instance()->SetHexaGet();
   timePlay_ = 0;
   Level().SetHexaGetBlocks();
@@ -106,10 +110,9 @@ void GameControl::StartClassic() {
 }
 
 void GameControl::ShowRequirment() {
+  UIControl::Instance()->CallStart();
   CameraFit::Instance()->SetHexaGet();
-  Level().SetHexaGetBlocks();
-  StartGame();
-  Invoke(kFlowCall, kOpeningSeconds, [] { Level().ShowTutorial(); });
+  OpenDialog<Popup_Requirment>().CallStart();
 }
 
 void GameControl::StartGame() {
@@ -127,7 +130,7 @@ void GameControl::NewGame() {
 void GameControl::QuitGame() {
   if (!IsClassicMode) Level().SaveSession();
   ClearBoard();
-  Level().OnActiveHexaRoll(false);
+  UIControl::Instance()->OnActive(false);
   Popup_Loading::Instance()->CallStart(Popup_Loading::kTime, [] { UIMainMenu::Instance()->CallStart(); });
 }
 
@@ -135,18 +138,25 @@ void GameControl::GameOver() {
   if (!std::exchange(isGamePlay, false)) return;
   CameraFit::Instance()->GameOver();
   SoundManager::Instance()->PlayFx(Fx::GameOver);
+  UIControl::Instance()->DismissDialogs();
   ResetBreakAd();
   if (IsClassicMode) {
-    try {
-      Classic().SetNew(Assets());
-    } catch (const LevelError& error) {
-      LogError("{}", error.what());
-    }
+    const LevelClassicModel& model = Classic();
+    OpenDialog<Popup_GameOverClassic>().CallStart(model.CurrentScore, model.HighScore, model.GetValue());
+    ResetClassic();
   } else {
     SetLevelAside();
+    OpenDialog<Popup_GameOver>().CallStart(Level().CountRequirmentProcess());
   }
   board_events::LevelEnded(false);
-  Invoke(kFlowCall, kRestartSeconds, [this] { IsClassicMode ? LoadClassic() : NewGame(); });
+}
+
+void GameControl::ResetClassic() {
+  try {
+    Classic().SetNew(Assets());
+  } catch (const LevelError& error) {
+    LogError("{}", error.what());
+  }
 }
 
 void GameControl::Revive() {
@@ -155,7 +165,6 @@ void GameControl::Revive() {
 }
 
 void GameControl::ReviveClassicMode() {
-  CancelInvoke(kFlowCall);
   // The camera stopped following the board at the loss.
   CameraFit::Instance()->StartGame();
   Level().Revive();

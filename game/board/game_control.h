@@ -21,6 +21,8 @@ class GameControl : public Singleton<GameControl> {
   // The saved level in progress if there is one to resume, and else the player's level from its start.
   void ResumeOrStart(std::optional<LevelData> session);
   void LoadClassic();
+  // Gives the endless record a new game. Its high score stays.
+  void ResetClassic();
   void ShowRequirment();
   void StartGame();
   void NewGame();
@@ -39,7 +41,7 @@ class GameControl : public Singleton<GameControl> {
   void CallStart();
   void CountTime();
   void ResetBreakAd();
-  // Does nothing unless a break is allowed now and an interstitial is ready for it.
+  // Opens the break dialog, if an advertisement may be shown.
   void ShowBreakAd();
   // Seconds in this level, and since the clock started.
   int TimePlay() const { return timePlay_; }

@@ -1,16 +1,14 @@
 // The one-second clock: time played, lives and the periods of the timed features.
 #include "game/board/game_control.h"
+#include "game/foundation/dialogs/dialog_manager.h"
 #include "game/foundation/module.h"
 #include "game/foundation/player_load.h"
-#include "sdk/ads/ads_manager.h"
-#include "sdk/kernel/core/kernel.h"
+#include "game/screens/dialogs/popup_break_ad.h"
+#include "game/screens/interstitials.h"
 #include "sdk/kernel/remote/remote_config_controller.h"
 
 namespace hexpour {
 namespace {
-
-// Seconds since the last interstitial before a break may come.
-constexpr int kBreakAdGap = 30;
 
 // Takes a second off a period that is running, as its stamp tells, and says whether that ended it.
 bool RunsOut(const std::string& stamp, int& countdown) { return !stamp.empty() && --countdown <= 0; }
@@ -32,12 +30,10 @@ void GameControl::ResetBreakAd() {
 }
 
 void GameControl::ShowBreakAd() {
-  const DataConfig& player = GameConfig::Data();
-  if (!Module::isNetworking() || player.RemoveAds) return;
-  if (player.LevelNumber() <= RemoteNumber("start_level_show_ad_break")) return;
-  if (Module::GetTimeTotalSecond(TimeGapInter, Module::UtcNow()) < kBreakAdGap) return;
-  if (!Kernel::Resolve<AdsManager>()->IsInterstitialAdsReady()) return;
+  if (!Module::isNetworking() || !IsInterstitialAtHand()) return;
+  if (GameConfig::Data().LevelNumber() <= RemoteNumber("start_level_show_ad_break")) return;
   isCountBreakAd = false;
+  OpenDialog<Popup_BreakAd>();
 }
 
 void GameControl::CountTime() {

@@ -9,6 +9,7 @@
 #include "game/board/pooling_manager.h"
 #include "game/board/rules/locks.h"
 #include "game/foundation/game_manager.h"
+#include "game/screens/level/ui_control.h"
 
 namespace hexpour {
 namespace {
@@ -76,6 +77,7 @@ void LevelControl::Build(const SlotList& slots, int progress) {
     }
   }
   PlaceBoundMarkers();
+  UIControl::Instance()->ActiveWarning(false);
 
   Invoke(kBoardCall, kCameraFitDelay, [] {
     CameraFit::Instance()->SetInit();

@@ -77,6 +77,8 @@ class LevelControl : public Singleton<LevelControl> {
 
   // Boosters and the revive: level_control_boosters.cpp.
   void UseBooster(BoosterType type, Action eventUseDone);
+  // Arms one that costs nothing and is not counted.
+  void UseBoosterWatchAds(BoosterType type);
   void HideUseBooster();
   void UseHammer();
   void UseGlove();
@@ -121,6 +123,7 @@ class LevelControl : public Singleton<LevelControl> {
   SlotList SlotsToSave(LevelRequirmentData& goal) const;
 
   void ContinueChain();
+  void WarnOfLowSpace() const;
   bool IsAnySlotBusy() const;
   void RaiseScore(int score);
   void TestWin();

@@ -5,6 +5,9 @@
 #include "game/board/hexa_block.h"
 #include "game/board/level_control.h"
 #include "game/board/pooling_manager.h"
+#include "game/foundation/dialogs/dialog_manager.h"
+#include "game/screens/level/booster_dialogs.h"
+#include "game/screens/level/ui_control.h"
 
 namespace hexpour {
 namespace {
@@ -15,10 +18,15 @@ constexpr float kSecondSaucerDelay = 0.3f;
 }  // namespace
 
 void LevelControl::UseBooster(BoosterType type, Action eventUseDone) {
+  UIControl::Instance()->OnHide();
   LetGo();
   BoosterTypeUsing = type;
   pendingGame_ = IsUsingBooster = true;
   this->eventUseDone = std::move(eventUseDone);
+}
+
+void LevelControl::UseBoosterWatchAds(BoosterType type) {
+  OpenDialog<Popup_UseBooster>().CallStart(type, nullptr);
 }
 
 void LevelControl::HideUseBooster() {

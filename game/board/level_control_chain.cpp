@@ -8,18 +8,21 @@
 #include "game/board/rules/locks.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/sound_manager.h"
+#include "game/screens/level/ui_control.h"
 
 namespace hexpour {
 namespace {
 
 constexpr int kCheatProgress = 500;
 constexpr int kScoreCoinStep = 100;
-constexpr float kWinPause = 0.5f;
+// With fewer free slots than this the player is warned.
+constexpr int kLowSpace = 4;
 
 }  // namespace
 
 void LevelControl::SetMainMerge(HexaBlock& placed) {
   if (!GameControl::Instance()->isGamePlay) return;
+  WarnOfLowSpace();
   Ref<HexaBlock> mergeGet, mergeTo;
   if (!placed.CanMerge(mergeGet, mergeTo)) return SetMerge();
   PendingAddMerge = true;
@@ -28,6 +31,7 @@ void LevelControl::SetMainMerge(HexaBlock& placed) {
 
 void LevelControl::SetMerge() {
   if (!GameControl::Instance()->isGamePlay) return;
+  WarnOfLowSpace();
   const Action resume = [this] { ContinueChain(); };
 
   if (const auto pour = NextPour(board_)) {
@@ -48,6 +52,10 @@ void LevelControl::ContinueChain() {
   if (IsAnySlotBusy()) return;
   PendingAddMerge = false;
   SetMerge();
+}
+
+void LevelControl::WarnOfLowSpace() const {
+  UIControl::Instance()->ActiveWarning(CountFreeSlots(board_) < kLowSpace);
 }
 
 bool LevelControl::IsAnySlotBusy() const {
@@ -85,18 +93,28 @@ void LevelControl::SetCountRequirmentProcess(int value) {
     RaiseScore(value);
   } else if (resource) {
     resource->SaveRequirmentSession.HexaStackRequirment = value;
+    UIControl::Instance()->SetRequirmentProcess(value);
     TestWin();
   }
 }
 
 void LevelControl::RaiseScore(int score) {
   LevelClassicModel& model = *GameManager::Instance()->levelClassicModel;
+  UIControl& ui = *UIControl::Instance();
   model.CurrentScore = score;
+  ui.OnChangeScore();
   if (score > model.HighScore) {
     model.HighScore = score;
-    if (!IsHighScore && Prefs().GetInt("TheFirstClassicMode") == 1) IsHighScore = true;
+    ui.OnChangeHighScore();
+    if (!IsHighScore && Prefs().GetInt("TheFirstClassicMode") == 1) {
+      IsHighScore = true;
+      ui.OnShowHighScore(true);
+    }
   }
-  if (score > ScoreCoin) ScoreCoin = score / kScoreCoinStep * kScoreCoinStep + kScoreCoinStep;
+  if (score > ScoreCoin) {
+    ScoreCoin = score / kScoreCoinStep * kScoreCoinStep + kScoreCoinStep;
+    ui.ShowClaimCoinClassic();
+  }
 }
 
 void LevelControl::TestWin() {
@@ -122,7 +140,8 @@ void LevelControl::GameWin() {
 void LevelControl::ShowViewGameWin() {
   if (!std::exchange(GameControl::Instance()->isGamePlay, false)) return;
   SoundManager::Instance()->PlayFx(Fx::Win);
-  Invoke(kBoardCall, kWinPause, [] { GameControl::Instance()->GameWin(); });
+  UIControl::Instance()->DismissDialogs();
+  UIControl::Instance()->OnHide([] { GameControl::Instance()->GameWin(); });
 }
 
 float LevelControl::RemoveAllHexaBlock() {

@@ -11,7 +11,6 @@ namespace hexpour {
 namespace {
 
 constexpr float kTrayPlaces[] = {-3.2f, 0, 3.2f};
-constexpr Vec3 kGoalPoint{0, 3, 7.3f};
 
 // The honeycomb lies on the ground. CameraFit scales it: at the default scale a unit of it is a canvas pixel.
 Node& AddGround(Node& parent) {
@@ -29,7 +28,7 @@ Node& AddGround(Node& parent) {
 
 void AddTrayPad(Node& tray, float x) {
   const Vec3 at = HexaGetBlock::kStackBase + Vec3(x, -kTileHeight / 2, 0);
-  Decal(tray, "fx/tray_pad", at, Vec2(2.95f), kWhite).world.order = -1;
+  Decal(tray, "fx/tray_pad", at, Vec2(2.65f), kWhite).world.order = -1;
 }
 
 }  // namespace
@@ -39,7 +38,6 @@ void BuildView(LevelControl& level) {
   level.trfPlan = AddGround(node);
   level.trfMainPlane = node.AddChild();
   level.trfPlane = node.AddChild();
-  level.posCollectHexa = kGoalPoint;
 
   level.trfParentHexaGet = node.AddChild();
   for (const float x : kTrayPlaces) {

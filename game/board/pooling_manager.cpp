@@ -3,6 +3,7 @@
 #include "game/board/hexa_block.h"
 #include "game/foundation/dialogs/dialog_manager.h"
 #include "game/screens/home/ui_main_menu.h"
+#include "game/screens/level/ui_control.h"
 
 namespace hexpour {
 namespace {
@@ -54,6 +55,7 @@ void PoolingManager::CallStart(float timeLoading) {
   };
   schedule(0, [this] { ISpawnHexaBlock(); });
   schedule(1, [this] { ISpawnHexaCtrol(); });
+  schedule(2, [this] { ISpawnUIControl(); });
   schedule(3, [this] { ISpawnUIMainMenu(); });
 }
 
@@ -63,6 +65,10 @@ void PoolingManager::ISpawnHexaBlock() {
 
 void PoolingManager::ISpawnHexaCtrol() {
   for (int k = 1; k <= numberHexaCtrolInit; ++k) After(k * Time().Delta(), [this] { IESpawnHexaCtrol(); });
+}
+
+void PoolingManager::ISpawnUIControl() {
+  Instantiate(DialogManager::Instance()->GetUIParent(), "", trfUIControl);
 }
 
 void PoolingManager::ISpawnUIMainMenu() {

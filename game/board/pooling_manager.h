@@ -14,6 +14,7 @@
 namespace hexpour {
 
 class HexaBlock;
+class UIControl;
 class UIMainMenu;
 
 // Hands out the board's short-lived objects. One is free while its node is inactive, and none is ever
@@ -53,6 +54,7 @@ class PoolingManager : public Singleton<PoolingManager> {
   // A flyer, a hammer or a saucer is under way.
   bool IsAnythingInFlight() const;
 
+  Template<UIControl> trfUIControl;
   Template<UIMainMenu> trfUIMainMenu;
   Template<HexaBlock> templateHexaBlock;
   int numberHexaBlockInit = 0;
@@ -88,6 +90,7 @@ class PoolingManager : public Singleton<PoolingManager> {
   void IESpawnHexaBlock();
   void ISpawnHexaCtrol();
   void IESpawnHexaCtrol();
+  void ISpawnUIControl();
   void ISpawnUIMainMenu();
 };
 

@@ -1,10 +1,12 @@
 #include "game/board/hexa_block.h"
 #include "game/board/pooling_manager.h"
 #include "game/screens/home/ui_main_menu.h"
+#include "game/screens/level/ui_control.h"
 
 namespace hexpour {
 
 void BuildView(PoolingManager& pools) {
+  pools.trfUIControl = ViewOf<UIControl>;
   pools.trfUIMainMenu = ViewOf<UIMainMenu>;
   pools.templateHexaBlock = ViewOf<HexaBlock>;
   pools.numberHexaBlockInit = 24;

@@ -12,6 +12,7 @@ inline constexpr int kMaxLives = 5;
 inline constexpr int kPiggyCapacity = 700;
 inline constexpr int kDailyRows = 5;
 inline constexpr int kStreakChests = 14;
+inline constexpr int kWinsPerStreakChest = 3;
 
 // The periods of the timed features, in seconds.
 inline constexpr int kLifePeriod = 1800;

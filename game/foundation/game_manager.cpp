@@ -10,6 +10,7 @@
 #include "game/foundation/player_load.h"
 #include "game/screens/curtains/popup_splash.h"
 #include "game/screens/home/ui_main_menu.h"
+#include "game/screens/level/ui_control.h"
 #include "sdk/analytics/game_tracking.h"
 
 namespace hexpour {
@@ -36,6 +37,7 @@ void GameManager::Route() {
   std::optional<LevelData> session = LoadLevelSession();
   if (!session && GameConfig::Data().CurrentLevel != 0) return UIMainMenu::Instance()->CallStart();
   UIMainMenu::Instance()->OnHide();
+  UIControl::Instance()->CallStart();
   game.ResumeOrStart(std::move(session));
 }
 

@@ -22,11 +22,13 @@ bool IsPastAdFreeLevels() {
          GameConfig::Data().LevelNumber();
 }
 
-bool IsLevelEndInterstitialDue() {
-  return !GameConfig::Data().RemoveAds && IsPastAdFreeLevels() && Ads().IsInterstitialAdsReady() &&
+bool IsInterstitialAtHand() {
+  return !GameConfig::Data().RemoveAds && Ads().IsInterstitialAdsReady() &&
          Module::GetTimeTotalSecond(GameControl::Instance()->TimeGapInter, Module::UtcNow()) >=
              kInterstitialGap;
 }
+
+bool IsLevelEndInterstitialDue() { return IsPastAdFreeLevels() && IsInterstitialAtHand(); }
 
 void ShowGameInterstitial(InterstitialPlace place, Action after) {
   TavirLogShowInterstitial log;

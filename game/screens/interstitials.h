@@ -10,8 +10,9 @@ namespace hexpour {
 // The first levels have neither interstitials nor the offer of a video after a win.
 bool IsPastAdFreeLevels();
 
-// The level-end gate: the player has advertisements and is past the first levels, one is ready, and the last
-// was at least thirty seconds ago.
+// The player has advertisements, one is ready, and the last was at least thirty seconds ago.
+bool IsInterstitialAtHand();
+// The level-end gate: one is at hand, and the player is past the first levels.
 bool IsLevelEndInterstitialDue();
 
 // Where an interstitial is shown, as the ad service and as the game's own event name it.

@@ -13,13 +13,6 @@ namespace {
 
 using enum HexaTypeUnlock;
 
-// One column of slots, each the neighbour of the next.
-std::string Column(std::initializer_list<std::string_view> slots) {
-  std::string picture;
-  for (std::string_view slot : slots) picture += fmt::format("{}\n\n", slot);
-  return picture;
-}
-
 class BoardTest : public BoardJourney {
  protected:
   // The parameters of each analytics event of that name, since the last call.

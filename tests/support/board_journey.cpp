@@ -10,6 +10,12 @@
 
 namespace hexpour {
 
+std::string BoardJourney::Column(std::initializer_list<std::string_view> slots) {
+  std::string picture;
+  for (std::string_view slot : slots) picture += fmt::format("{}\n\n", slot);
+  return picture;
+}
+
 LevelData BoardJourney::LevelOn(std::string_view picture, int goal) {
   LevelData level{.HexaBlocks = DrawBoard(picture), .Colors = {HexaColor::Black}, .RateMaxs = {100}};
   SetGoal(level, 2, goal);
@@ -54,6 +60,10 @@ void BoardJourney::Settle() {
 
 void BoardJourney::PlayLevel() {
   AwaitTray();
+  if (Shows("Popup_UnlockBooster.btnClose")) {
+    TapWhenReady("Popup_UnlockBooster.btnClose");
+    WaitUntil([this] { return !Shows("Popup_UnlockBooster.btnClose"); });
+  }
   WaitUntil([] { return Flow().isGamePlay; });
   for (Settle(); Flow().isGamePlay; Settle()) {
     const Match match(Level().GetBoard().Slots(), Level().resource->RequirmentData,

@@ -16,6 +16,8 @@ class BoardJourney : public Journey {
   static constexpr std::string_view kPlayerFile = "data/Config/DataConfig.txt";
   static constexpr std::string_view kSessionFile = "data/Config/LevelSession.txt";
 
+  // The picture of one column of slots, each the neighbour of the next.
+  static std::string Column(std::initializer_list<std::string_view> slots);
   // A second level on a board drawn as for DrawBoard. Its tray deals single runs of black.
   static LevelData LevelOn(std::string_view picture, int goal = 1000);
   // Launches a game of `player` that was left in this level, and waits for its tray.

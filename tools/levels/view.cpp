@@ -7,7 +7,9 @@ namespace {
 // height and more width. These are its measures, in world units.
 constexpr float kHalfHeight = 9.5f;
 constexpr float kHalfWidth = kHalfHeight * 9 / 16;
-constexpr float kTopBar = 2 * kHalfHeight * 300 / 1920;
+constexpr float kTopBar = 2 * kHalfHeight * 200 / 1920;
+// The board shows this far above the middle.
+constexpr float kBoardLift = 1.35f;
 // Past this the camera draws back, and the board crowds the tray all the same.
 constexpr float kNearestEdge = 5.5f;
 
@@ -16,7 +18,7 @@ constexpr float kDepthOnScreen = 0.8f;
 constexpr float kHeightOnScreen = 0.6f;
 
 constexpr Vec2 kHalfSlot{1.22f, 1.05f};
-constexpr float kTallStack = 12 * 0.3f;
+constexpr float kTallStack = 10 * 0.3f;
 
 }  // namespace
 
@@ -30,7 +32,7 @@ std::vector<Vec2> CentredPositions(const Shape& shape) {
 
 bool FitsTheView(const Shape& shape) {
   return std::ranges::all_of(CentredPositions(shape), [](Vec2 middle) {
-    const float top = (middle.y + kHalfSlot.y) * kDepthOnScreen + kTallStack * kHeightOnScreen;
+    const float top = kBoardLift + (middle.y + kHalfSlot.y) * kDepthOnScreen + kTallStack * kHeightOnScreen;
     return std::abs(middle.x) + kHalfSlot.x <= kHalfWidth && top <= kHalfHeight - kTopBar &&
            kHalfSlot.y - middle.y <= kNearestEdge;
   });

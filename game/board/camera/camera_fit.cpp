@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/device/screen.h"
-#include "engine/ui/canvas.h"
 #include "game/board/hexa_block.h"
 #include "game/board/level_control.h"
 #include "game/board/pieces/shapes.h"
+#include "game/screens/level/ui_control.h"
 
 namespace hexpour {
 namespace {
@@ -14,13 +14,6 @@ constexpr float kReferenceAspect = 9.0f / 16;
 constexpr float kEndZoom = 3;
 // How far below the middle of its room the tray is held: its stacks rise from there.
 constexpr float kTrayDrop = 1.5f;
-// The booster line, in canvas pixels above the bottom of the screen.
-constexpr float kBoosterLine = 200;
-
-float GetPosZBooster(const Camera& camera) {
-  const Vec2 scale = Screen().Size() / Canvas::kReferenceSize;
-  return camera.ScreenPointToRay({0, kBoosterLine * std::min(scale.x, scale.y)}).AtHeight(0).z;
-}
 
 // The least size at which no slot is cut off by the screen's sides.
 float SizeToShowSides(const LevelControl& level) {
@@ -73,8 +66,9 @@ void CameraFit::SetInit() {
 }
 
 void CameraFit::SetHexaGet() {
+  if (!UIControl::Instance()) return;
   const LevelControl& level = *LevelControl::Instance();
-  const float middle = (level.GetPosZTrfMaximum() + GetPosZBooster(*cam)) / 2;
+  const float middle = (level.GetPosZTrfMaximum() + UIControl::Instance()->GetPosZBooster()) / 2;
   level.trfParentHexaGet->SetPosition({0, 0, middle - kTrayDrop});
 }
 
@@ -87,6 +81,7 @@ void CameraFit::ZoomCameraEnd(float time, Action eventDone) {
 }
 
 void CameraFit::SetBackground() {
+  if (!UIControl::Instance()) return;
   if (!trfBackground || !cam) return LogError("BG + {}", GetNode().Name());
   trfBackground->SetLocalScale(Scaler * (cam->OrthographicSize() / currentSizeCamera));
 }

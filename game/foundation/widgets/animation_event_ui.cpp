@@ -2,11 +2,14 @@
 
 #include "game/foundation/sound_manager.h"
 #include "game/screens/home/ui_main_menu.h"
+#include "game/screens/level/ui_control.h"
 
 namespace hexpour {
 
 void AnimationEventUI::ActiveBtnClassic() {
-  if (IsClassic) {
+  if (IsHighScore) {
+    UIControl::Instance()->ActiveHighScore(true);
+  } else if (IsClassic) {
     UIMainMenu::Instance()->ActiveBtnClassic();
   } else if (IsWinStreak) {
     UIMainMenu::Instance()->ActiveBtnWinStreak();

@@ -11,6 +11,7 @@
 #include "game/screens/home/home_stage.h"
 #include "game/screens/home/menu_home.h"
 #include "game/screens/interstitials.h"
+#include "game/screens/level/ui_control.h"
 #include "game/screens/widgets/countdown_label.h"
 
 namespace hexpour {
@@ -137,13 +138,18 @@ void UIMainMenu::OnNoticeDaily() { trfNotiDaily->SetActive(GameConfig::Data().Ti
 void UIMainMenu::OnPlay() {
   if (Module::DrLive() <= 0 && GameConfig::Data().TimeInfinitiCount.empty()) return OnLive();
   OnHide();
-  Popup_Loading::Instance()->CallStart(Popup_Loading::kTime,
-                                       [] { GameControl::Instance()->ResumeOrStart(LoadLevelSession()); });
+  Popup_Loading::Instance()->CallStart(Popup_Loading::kTime, [] {
+    UIControl::Instance()->CallStart();
+    GameControl::Instance()->ResumeOrStart(LoadLevelSession());
+  });
 }
 
 void UIMainMenu::OnClassic() {
   OnHide();
-  Popup_Loading::Instance()->CallStart(Popup_Loading::kTime, [] { GameControl::Instance()->LoadClassic(); });
+  Popup_Loading::Instance()->CallStart(Popup_Loading::kTime, [] {
+    UIControl::Instance()->CallStart();
+    GameControl::Instance()->LoadClassic();
+  });
 }
 
 }  // namespace hexpour

@@ -1,0 +1,13 @@
+#pragma once
+
+// The ways out of a level that was not won. Each costs a life, unless lives are unlimited or the game is
+// endless.
+namespace hexpour {
+
+// Without a life to pay with, these two do nothing.
+void RetryLevel();
+void GoHomeAfterLoss();
+// Always goes ahead. A numbered level starts over next time; the endless game is kept.
+void QuitLevel();
+
+}  // namespace hexpour

@@ -1,0 +1,229 @@
+#include "game/foundation/dialogs/dialog_manager.h"
+#include "game/foundation/game_manager.h"
+#include "game/screens/dialogs/popup_game_over_classic.h"
+#include "game/screens/dialogs/popup_get_stack_hexa.h"
+#include "tests/support/level_journey.h"
+#include "tools/levels/drawing.h"
+
+namespace hexpour {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LevelDialogs : public LevelJourney {
+ protected:
+  void Lose(int number = 5) { Play(number, {"b1", "r1", "g1", "y1"}); }
+
+  // Fills the free slots with stacks that pour nowhere, and plays the last of them from the tray.
+  void LoseAgain() {
+    WaitUntil([] { return Flow().isGamePlay; });
+    game->Wait(2);
+    const Board& board = Level().GetBoard();
+    const int last =
+        std::ranges::find_if(Level().hexaBlocks, &HexaBlock::CanAddBlock) - Level().hexaBlocks.begin();
+    for (int slot = 0; slot < board.Size(); ++slot) {
+      if (slot != last && Slot(slot).CanAddBlock()) Slot(slot).GetData().Type = HexaTypeUnlock::LockAds;
+    }
+    game->Place(
+        std::ranges::find_if(Level().hexaGetBlocks, &HexaGetBlock::HasRuns) - Level().hexaGetBlocks.begin(),
+        last);
+  }
+
+  void SetLives(int lives, bool unlimited = false) {
+    player.Live = lives;
+    player.TimeLiveCount = lives < kMaxLives ? "2026-01-05T12:00:00Z" : "";
+    player.TimeInfinitiCount = unlimited ? "2026-01-05T14:00:00Z" : "";
+  }
+};
+
+TEST_F(LevelDialogs, TheBarsShowTheGoalAndWarnOfAFillingBoard) {
+  Play(5, {"r12", ".", ".", ".", "."}, 40);
+  game->Wait(0.5);
+  EXPECT_EQ(TextOf("UIControl.txtLevel"), "LEVEL 5");
+  EXPECT_EQ(TextOf("UIControl.txtProcess"), "12/40");
+  game->Place(0, 0);
+  game->Wait(0.5);
+  EXPECT_FALSE(Shows("UIControl.rectWarning"));
+  game->Place(1, 4);
+  game->Wait(0.5);
+  EXPECT_TRUE(Shows("UIControl.rectWarning"));
+}
+
+TEST_F(LevelDialogs, AVideoRevivesOnlyIfItIsWatchedToItsEnd) {
+  Lose();
+  Press("Popup_GameOver.btnRevive");
+  Press("Ad.btnClose");
+  EXPECT_THAT(Dialogs(), ElementsAre("Popup_GameOver"));
+  game->Wait(5);
+
+  Press("Popup_GameOver.btnRevive");
+  WatchAd();
+  WaitUntil([] { return Flow().isGamePlay; });
+  EXPECT_THAT(Dialogs(), IsEmpty());
+  EXPECT_EQ(Record().Live, kMaxLives);
+  EXPECT_EQ(Sent("show_rwd").size(), 2u);
+  EXPECT_EQ(Sent("complete_rwd_01").size(), 1u);
+}
+
+TEST_F(LevelDialogs, PlayingOnCostsMoreEachTimeUntilALevelStartsAnew) {
+  player.Coin = 299;
+  Lose();
+  TapWhenReady("Popup_GameOver.btnPlayOn");
+  game->Wait(1.0 / 60);
+  EXPECT_FALSE(CanPress("Popup_GameOver.btnPlayOn"));
+  EXPECT_EQ(Record().Coin, 199);
+
+  LoseAgain();
+  Press("Popup_GameOver.btnPlayOn");
+  EXPECT_EQ(Record().Coin, 199);
+  EXPECT_EQ(Sent("open_shop").size(), 1u);
+  Record().Coin = 200;
+  EXPECT_FALSE(Shows("Popup_GameOver.btnRevive"));
+  Press("Popup_GameOver.btnPlayOn");
+  EXPECT_THAT(Sent("spend_virtual_currency", "value"), ElementsAre("100", "200"));
+
+  LoseAgain();
+  Press("Popup_GameOver.btnX");
+  Press("Popup_Replay.btnReplay");
+  LoseAgain();
+  WaitUntil([this] { return CanPress("Popup_GameOver.btnRevive"); });
+  EXPECT_EQ(TextOf("Popup_GameOver.txtCoin"), "100");
+}
+
+TEST_F(LevelDialogs, RetryingOrGoingHomeAfterALossTakesALifeIfThereIsOne) {
+  const struct {
+    int lives;
+    bool unlimited;
+    int livesAfter;
+    bool goesAhead;
+  } cases[] = {{5, false, 4, true}, {3, true, 3, true}, {0, true, 0, true}, {0, false, 0, false}};
+  for (const auto& [lives, unlimited, livesAfter, goesAhead] : cases) {
+    for (const bool retry : {true, false}) {
+      SCOPED_TRACE(testing::Message() << lives << " lives, unlimited " << unlimited << ", retry " << retry);
+      SetLives(lives, unlimited);
+      Lose();
+      Press("Popup_GameOver.btnX");
+      Press(retry ? "Popup_Replay.btnReplay" : "Popup_Replay.btnClose");
+      game->Wait(4);
+      EXPECT_EQ(Record().Live, livesAfter);
+      EXPECT_EQ(Flow().isGamePlay, goesAhead && retry);
+      EXPECT_EQ(game->State()["screen"].AsString(), goesAhead && !retry ? "home" : "level");
+    }
+  }
+}
+
+TEST_F(LevelDialogs, GivingUpWarnsOfTheStreakOnceAndThenEndsIt) {
+  player.TimeOpenEventWinStreak = "2026-01-05T00:00:00Z";
+  player.IsNewEventWinStreak = false;
+  player.IsUpStreak = true;
+  player.CurrentStateWinStreak = 4;
+  Lose(14);
+  Press("Popup_GameOver.btnX");
+  EXPECT_THAT(Dialogs(), ElementsAre("Popup_Replay"));
+  EXPECT_EQ(Record().CurrentStateWinStreak, 4);
+
+  Lose(15);
+  Press("Popup_GameOver.btnX");
+  EXPECT_TRUE(Shows("Popup_GameOver.rectProcess"));
+  EXPECT_EQ(Record().CurrentStateWinStreak, 4);
+  Press("Popup_GameOver.btnX");
+  EXPECT_EQ(Record().CurrentStateWinStreak, 0);
+}
+
+TEST_F(LevelDialogs, ALossWithOnlyLocksLeftMissesNoTilesAndOffersARescue) {
+  Play(12, {"b1r12", "W3"}, 10);
+  Press("Popup_GameOver.btnRescueOffer");
+  EXPECT_EQ(TextOf("Popup_GameOver.txtValueHexa"), "0");
+  EXPECT_EQ(TextOf("Popup_GameOver.txtCoinBase"), std::to_string(player.Coin + 1 + 500));
+  EXPECT_EQ(Record().Swap, player.Swap + 1);
+  EXPECT_NEAR(Flow().CountDownInfinity, 7200, 2);
+}
+
+TEST_F(LevelDialogs, QuittingPassesAnInterstitialAndLeavesNothingToResume) {
+  Play(12, {"r3", "."});
+  AwaitInterstitials();
+  Press("UIControl.btnSetting");
+  Press("Popup_Setting.btnVibration");
+  EXPECT_TRUE(Shows("Popup_Setting.imgDisableVibration"));
+  Press("Popup_Setting.btnQuit");
+  Press("Popup_Quit.btnReplay");
+  WatchAd();
+  AwaitScreen("home");
+  EXPECT_EQ(Record().Live, 4);
+  EXPECT_EQ(saved.Read(kSessionFile), "null");
+  EXPECT_THAT(Sent("show_interstitial", "placement"), Contains("PopupSetting"));
+  EXPECT_THAT(Sent("click_icon_shortcut", "shortcut"),
+              ElementsAre("settings", "vibrate_off", "exit_settings"));
+}
+
+TEST_F(LevelDialogs, ABreakFallsDueOnlyInPlayAndPaysTwoCoins) {
+  Play(12, {"r10", ".", "."});
+  const int coins = Record().Coin;
+  Press("UIControl.btnSetting");
+  game->Wait(200);
+  Press("Popup_Setting.btnClose");
+  game->Wait(170);
+  EXPECT_THAT(Dialogs(), IsEmpty());
+  WatchAd();
+  WaitUntil([this] { return Dialogs().empty(); });
+  EXPECT_EQ(Record().Coin, coins + 2);
+  EXPECT_THAT(Sent("show_interstitial", "placement"), Contains("BreakAd"));
+
+  // Too soon after that one for another interstitial; and no break follows the player home.
+  for (const char* name : {"UIControl.btnSetting", "Popup_Setting.btnQuit", "Popup_Quit.btnReplay"})
+    Press(name);
+  AwaitScreen("home");
+  EXPECT_FALSE(Flow().isCountBreakAd);
+}
+
+TEST_F(LevelDialogs, ALockedSlotOpensForAVideoAndThroughItsDialog) {
+  player.Coin = 60;
+  Play(5, {"AD", "$50", "$50", "."});
+  Click(0);
+  WatchAd();
+  EXPECT_TRUE(Slot(0).CanAddBlock());
+
+  for (int slot : {1, 2}) {
+    OpenDialog<Popup_GetStackHexa>().CallStart(Slot(slot));
+    Press("Popup_GetStackHexa.btnCoin");
+    EXPECT_EQ(Slot(slot).CanAddBlock(), slot == 1);
+    EXPECT_EQ(Record().Coin, 10);
+  }
+}
+
+TEST_F(LevelDialogs, AnEndlessGameIsPaidAtItsEndAndAgainAfterARevive) {
+  Play(12, {"r3", "."});
+  LevelClassicModel& model = *GameManager::Instance()->levelClassicModel;
+  model.HexaBlocks = DrawBoard(Column({"p12", "AD", "p1"}));
+  model.CurrentScore = 740;
+  model.HighScore = 700;
+  const int coins = Record().Coin;
+  EnterEndless();
+  Settle();
+  EXPECT_EQ(TextOf("UIControl.txtScore"), "752");
+
+  LoseAgain();
+  Press("Popup_GameOverClassic.btnRevive");
+  EXPECT_EQ(Record().Coin, coins + 25);
+  WatchAd();
+  EXPECT_EQ(model.CurrentScore, 752);
+
+  LoseAgain();
+  Press("Popup_GameOverClassic.btnReplay");
+  AwaitScreen("home");
+  EXPECT_EQ(Record().Coin, coins + 50);
+  EXPECT_EQ(Record().Live, kMaxLives);
+  EXPECT_EQ(model.CurrentScore, 0);
+  EXPECT_EQ(model.HighScore, 752);
+}
+
+TEST(EndlessReward, BeginsAtSixHundredAndGrowsByWholeHundreds) {
+  for (auto [score, coins] : {std::pair(599, 0), {600, 20}, {699, 20}, {1000, 40}}) {
+    EXPECT_EQ(EndlessReward(score), coins) << score;
+  }
+}
+
+}  // namespace
+}  // namespace hexpour
