@@ -30,12 +30,14 @@ void AddAdServices(Node& kernel, const Launch& launch) {
   node.Add<AdsManager>().countDownFirstTime = kSecondsBeforeFirstInterstitial;
 
   auto& adapter = node.Add<AdsInstanceMaxLovin>(AddHouseAds(scene, launch));
-  adapter.sdkKey = launch.settings["ads"]["sdk_key"].AsString();
-  adapter.bannerId = "house-banner";
-  adapter.nativeBannerId = "house-rectangle";
-  adapter.interstitialId = "house-interstitial";
-  adapter.videoId = "house-rewarded";
-  adapter.openId = "house-app-open";
+  const Json& ads = launch.settings["ads"];
+  const auto unitId = [&](AdFormat format) { return ads["unit_ids"][NameOf(format)].AsString(); };
+  adapter.sdkKey = ads["sdk_key"].AsString();
+  adapter.bannerId = unitId(AdFormat::banner);
+  adapter.nativeBannerId = unitId(AdFormat::mrec);
+  adapter.interstitialId = unitId(AdFormat::interstitial);
+  adapter.videoId = unitId(AdFormat::rewarded);
+  adapter.openId = unitId(AdFormat::app_open);
   node.Add<AdsInstanceIronSource>().isDefault = false;
 
   Spawn<SyncToBanner>(scene);

@@ -8,6 +8,7 @@ namespace hexpour {
 namespace {
 
 const RealSeconds kNextFrame(0);
+constexpr const char* kNotDrawn = "The ad could not be drawn";
 
 std::vector<AdFormat> FormatsIn(const Json& names) {
   std::vector<AdFormat> formats;
@@ -56,6 +57,10 @@ void HouseAds::Load(AdFormat format, const std::string& unitId) {
 
 void HouseAds::FinishLoad(AdFormat format) {
   if (Lists(settings_.failLoad, format)) return events[format].loadFailed.Raise("No fill");
+  // A view has no other way to tell of a failure.
+  if (!IsFullScreen(format) && Lists(settings_.failShow, format)) {
+    return events[format].loadFailed.Raise(kNotDrawn);
+  }
   stock_[format].loaded = true;
   stock_[format].paid = false;
   events[format].loaded.Raise(InfoOf(format));
@@ -90,7 +95,6 @@ Rect HouseAds::BannerLayout(const std::string&) const {
 void HouseAds::RefreshView(AdFormat format) {
   Stock& stock = stock_[format];
   if (!stock.loaded || !stock.wanted) return;
-  if (Lists(settings_.failShow, format)) return FailToDisplay(format, "The ad could not be drawn");
   if (!stock.card) PutUp(format);
   if (std::exchange(stock.paid, true)) return;
   After(kNextFrame, [this, format, info = InfoOf(format)] { events[format].revenuePaid.Raise(info); });
@@ -100,7 +104,7 @@ void HouseAds::Show(AdFormat format, const std::string& unitId) {
   if (!IsReady(format, unitId)) return FailToDisplay(format, "No ad is loaded");
   stock_[format].loaded = false;
   if (TheScene().IsCovered()) return FailToDisplay(format, "Another ad is showing");
-  if (Lists(settings_.failShow, format)) return FailToDisplay(format, "The ad could not be drawn");
+  if (Lists(settings_.failShow, format)) return FailToDisplay(format, kNotDrawn);
 
   AdCard& card = PutUp(format);
   TheScene().SetCover(&card.GetNode());

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "sdk/ads/ads_manager.h"
 #include "sdk/analytics/social_controller.h"
 #include "sdk/kernel/core/kernel.h"
 #include "tests/support/board_journey.h"
@@ -48,6 +49,35 @@ TEST_F(AdsJourney, AVideoWatchedToItsEndOpensALockedSlot) {
   game->Quit();
   for (const char* journal : {"journals/analytics.jsonl", "journals/attribution.jsonl"}) {
     EXPECT_THAT(saved.Read(journal), ContainsRegex("0\\.25[^\n]*rewarded[^\n]*Get Block"));
+  }
+}
+
+TEST_F(AdsJourney, TheSettingsNameTheUnitsAndAnEmptyOneTurnsItsFormatOff) {
+  settings.Set("ads", Json::Object{{"unit_ids", Json::Object{{"banner", ""}, {"rewarded", "mine"}}}});
+  Resume(LevelOn("AD\n\n.\n\n."));
+  game->Wait(2);
+  Click(0);
+  std::vector<std::string> units;
+  for (const OutsideEvent& event : game->Events()) {
+    if (event.kind == "ad") units.push_back(event.params["unit_id"].AsString());
+  }
+  EXPECT_THAT(units, ElementsAre("mine"));
+}
+
+TEST_F(AdsJourney, FormatsThatFailOpenNothingAndLeaveTheBoardInPlay) {
+  for (const char* failure : {"fail_load", "fail_show"}) {
+    SCOPED_TRACE(failure);
+    settings.Set("ads", Json::Object{{failure, Json::Array{"rewarded", "banner"}}});
+    Resume(LevelOn("AD\n\n.\n\n."));
+    game->Wait(2);
+    Click(0);
+    game->Wait(6);
+    EXPECT_EQ(Slot(0).GetData().Type, HexaTypeUnlock::LockAds);
+    EXPECT_THAT(FormatsShown(), ElementsAre());
+    EXPECT_FALSE(AdsManager::VideoOpened());
+    EXPECT_EQ(AdsManager::BannerHeight(), 0) << "or its backing would stand empty";
+    game->Place(0, 1);
+    EXPECT_GT(TilesOn(1), 0);
   }
 }
 
