@@ -219,6 +219,23 @@ TEST_F(LevelDialogs, AnEndlessGameIsPaidAtItsEndAndAgainAfterARevive) {
   EXPECT_EQ(model.HighScore, 752);
 }
 
+TEST_F(LevelDialogs, AnEndlessGameIsLeftForLaterOrBegunAgainAtNoCost) {
+  StartAtHome(12);
+  GameManager::Instance()->levelClassicModel->CurrentScore = 90;
+  Press("UIMainMenu.btnClassicMode");
+  for (const char* name : {"Popup_Rule.btnPlay", "UIControl.btnSettingClassic", "Popup_Setting.btnQuit",
+                           "UIMainMenu.btnClassicMode", "UIControl.btnSettingClassic"})
+    Press(name);
+  EXPECT_EQ(TextOf("UIControl.txtScore"), "90");
+
+  Press("Popup_Setting.btnReplay");
+  Press("Popup_Replay.btnReplay");
+  AwaitTray();
+  EXPECT_EQ(TextOf("UIControl.txtScore"), "0");
+  EXPECT_THAT(Dialogs(), IsEmpty());
+  EXPECT_EQ(Record().Live, kMaxLives);
+}
+
 TEST(EndlessReward, BeginsAtSixHundredAndGrowsByWholeHundreds) {
   for (auto [score, coins] : {std::pair(599, 0), {600, 20}, {699, 20}, {1000, 40}}) {
     EXPECT_EQ(EndlessReward(score), coins) << score;

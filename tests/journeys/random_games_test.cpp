@@ -5,6 +5,7 @@
 #include "game/board/level_file.h"
 #include "game/board/pooling_manager.h"
 #include "game/board/rules/locks.h"
+#include "game/screens/level/ui_control.h"
 #include "tests/support/board_journey.h"
 
 namespace hexpour {
@@ -77,8 +78,14 @@ class RandomGames : public BoardJourney {
     if (std::ranges::any_of(game->Events(), is_landing)) dealt_ += tiles;
   }
 
+  // Without the hint, and with the bars back in their place, so that the tray stays within reach.
+  static void Arm(BoosterType booster) {
+    Level().UseBooster(booster, nullptr);
+    UIControl::Instance()->CallStart();
+  }
+
   void Glove() {
-    Level().UseBooster(BoosterType::Glove, nullptr);
+    Arm(BoosterType::Glove);
     // The stacks that are being poured into or collected are the ones to break something with.
     const auto busy = std::ranges::find_if(Level().hexaBlocks, &HexaBlock::IsBusy);
     const int from = AnySlot();
@@ -88,7 +95,7 @@ class RandomGames : public BoardJourney {
   }
 
   void Hammer() {
-    Level().UseBooster(BoosterType::Hammer, nullptr);
+    Arm(BoosterType::Hammer);
     const int slot = AnySlot();
     Click(slot);
     if (Level().IsUsingBooster) return Level().HideUseBooster();
@@ -96,6 +103,7 @@ class RandomGames : public BoardJourney {
   }
 
   void Revive() {
+    UIControl::Instance()->DismissDialogs();
     Flow().Revive();
     AwaitRemovals(2, [] { return Flow().isGamePlay; });
   }
