@@ -36,7 +36,8 @@ void Overlay(Json& settings, const std::string& text, std::string_view fileName)
 }  // namespace
 
 DiskStore OpenAssets() {
-  DiskStore assets(ProgramFolder() / "assets");
+  const auto built = ProgramFolder() / "assets", installed = ProgramFolder().parent_path() / "share/hexpour";
+  DiskStore assets(!exists(built) && exists(installed) ? installed : built);
   for (const std::string_view path : kVitalAssets) {
     if (!assets.Exists(path)) throw FileError(fmt::format("the asset {}/{} is missing", assets.Root(), path));
   }

@@ -7,7 +7,8 @@
 
 namespace hexpour {
 
-// The folder "assets" beside the program. Throws FileError if it is not all there.
+// The folder "assets" beside the program, or "share/hexpour" in its prefix. Throws FileError if it is not all
+// there.
 DiskStore OpenAssets();
 
 // The shipped settings with the file at `path`, if any, laid over them. Throws std::runtime_error for a file

@@ -11,7 +11,7 @@ namespace {
 constexpr int kTexelsPerEm = 60;
 constexpr int kOversampling = 4;
 constexpr int kPixelsPerEm = kTexelsPerEm * kOversampling;
-constexpr int kMargin = static_cast<int>(Font::kReach * kPixelsPerEm + 0.5f);
+constexpr int kMargin = static_cast<int>(Font::kReach * kPixelsPerEm);
 constexpr float kFar = 1e9f;
 
 // Squared distances along one row or column, as the lower envelope of parabolas (Felzenszwalb, Huttenlocher).

@@ -49,7 +49,7 @@ void Painter::Strip(std::span<const StripPoint> points) {
 
 SpriteVertex Painter::Vertex(Vec3 onScreen, Vec2 uv, Color color, const Ink& ink) const {
   const float alpha = Clamp01(color.a * setup_.alpha);
-  const auto byte = [alpha](float part) { return static_cast<uint8_t>(Clamp01(part) * alpha * 255 + 0.5f); };
+  const auto byte = [alpha](float part) { return static_cast<uint8_t>(Clamp01(part) * alpha * 255.99f); };
   if (!setup_.depthTest) onScreen.z = 0.5f;
   return {onScreen,
           uv,

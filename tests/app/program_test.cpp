@@ -84,6 +84,20 @@ TEST_F(SlowProgramTest, DrawsAndQuitsInOrderHoweverItIsAsked) {
   EXPECT_TRUE(home.Exists("hexpour"));
 }
 
+TEST_F(SlowProgramTest, RunsFromThePrefixThatItIsInstalledTo) {
+  Process install({"cmake", "--install", ProgramFolder(), "--prefix", folder / "prefix"});
+  ASSERT_EQ(install.Wait(), 0) << install.Errors();
+  EXPECT_TRUE(home.Exists("prefix/share/applications/hexpour.desktop"));
+  EXPECT_TRUE(home.Exists("prefix/share/icons/hicolor/scalable/apps/hexpour.svg"));
+
+  const VirtualDisplay display;
+  program = folder / "prefix/bin/hexpour";
+  Process game = Start({}, {"DISPLAY=" + display.Name()});
+  ASSERT_TRUE(Eventually([&] { return display.ShowsPicture("Hexpour"); })) << game.Errors();
+  display.Close("Hexpour");
+  EXPECT_EQ(game.Wait(), 0);
+}
+
 TEST_F(SlowProgramTest, RunsSilentWithoutAnAudioDevice) {
   const VirtualDisplay display;
   Process game = Start({}, {"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=none"});
