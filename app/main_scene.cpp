@@ -13,6 +13,8 @@
 #include "game/foundation/sound_manager.h"
 #include "game/foundation/widgets/area_pointer.h"
 #include "game/foundation/widgets/fps_display.h"
+#include "game/meta/league/popup_ranked.h"
+#include "game/meta/profile/popup_profile.h"
 #include "game/meta/reward/popup_claim_reward.h"
 #include "game/screens/curtains/popup_loading.h"
 #include "game/screens/curtains/popup_splash.h"
@@ -58,6 +60,7 @@ DialogManager& AddInterface(Node& scene, Camera& camera) {
   dialogs.AddTemplates<Popup_Requirment, Popup_UnlockBooster, Popup_UseBooster, Popup_WatchAdsBooster>();
   dialogs.AddTemplates<Popup_GameOver, Popup_GameOverClassic, Popup_Replay, Popup_Quit, Popup_Setting>();
   dialogs.AddTemplates<Popup_BreakAd, Popup_GetStackHexa>();
+  dialogs.AddTemplates<Popup_Ranked, Popup_Profile>();
   dialogs.menuItem = Spawn<MenuHome>(*dialogs.dialogParent).GetNode();
   dialogs.rectLoading = Spawn<Popup_Loading>(canvas).GetNode();
   canvas.AddChild().Add<Popup_LoadingAds>();

@@ -34,4 +34,10 @@ std::string EncodeUtf8(std::u32string_view text) {
   return bytes;
 }
 
+std::string AsOneLine(std::string_view text, size_t limit) {
+  std::u32string codes = DecodeUtf8(text);
+  std::erase_if(codes, [](char32_t code) { return code < ' ' || code == 0x7f; });
+  return EncodeUtf8(codes.substr(0, limit));
+}
+
 }  // namespace hexpour

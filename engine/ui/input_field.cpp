@@ -5,9 +5,7 @@
 
 namespace hexpour {
 
-void InputField::SetText(std::string_view text) {
-  label->SetText(EncodeUtf8(DecodeUtf8(text).substr(0, characterLimit)));
-}
+void InputField::SetText(std::string_view text) { label->SetText(AsOneLine(text, characterLimit)); }
 
 void InputField::BeginEdit() {
   editing_ = true;

@@ -2,12 +2,12 @@
 
 #include "game/board/game_control.h"
 #include "game/board/pieces/shapes.h"
+#include "game/foundation/data_config.h"
 #include "game/theme/palette.h"
 
 namespace hexpour {
 namespace {
 
-constexpr int kAvatars = 9;
 constexpr float kTileGloss = 0.6f;
 
 }  // namespace

@@ -13,6 +13,8 @@ inline constexpr int kPiggyCapacity = 700;
 inline constexpr int kDailyRows = 5;
 inline constexpr int kStreakChests = 14;
 inline constexpr int kWinsPerStreakChest = 3;
+inline constexpr int kAvatars = 9;
+inline constexpr int kLongestName = 16;  // in characters
 
 // The periods of the timed features, in seconds.
 inline constexpr int kLifePeriod = 1800;

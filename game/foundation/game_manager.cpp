@@ -17,12 +17,14 @@ namespace hexpour {
 namespace {
 
 constexpr std::string_view kPlayerFolder = "Config", kPlayerFile = "DataConfig";
+constexpr std::string_view kRankedFolder = "Ranked", kRankedFile = "Ranked";
 
 }  // namespace
 
 void GameManager::CallStart() {
   LoadingDataConfig();
   LoadDataLevelClassic();
+  LoadDataRanked();
   const float time = GameConfig::Data().TimeLoading;
   PoolingManager::Instance()->CallStart(time);
   Popup_Splash::Instance()->CallStart(time, [this] { Route(); });
@@ -61,14 +63,24 @@ void GameManager::LoadDataLevelClassic() {
   }
 }
 
+void GameManager::LoadDataRanked() {
+  auto saved = CustomFile<RankedModel>::Load(kRankedFolder, kRankedFile);
+  rankedModel = saved ? std::move(*saved) : RankedModel::NewLeague();
+}
+
 void GameManager::SaveData() const {
   CustomFile<DataConfig>::Save(GameConfig::Data(), kPlayerFolder, kPlayerFile);
   LevelControl::Instance()->SaveSession();
   SaveLevelClassic();
+  SaveRanked();
 }
 
 void GameManager::SaveLevelClassic() const {
   if (const auto model = LevelControl::Instance()->ClassicToSave()) SaveClassicModel(*model);
+}
+
+void GameManager::SaveRanked() const {
+  CustomFile<RankedModel>::Save(rankedModel, kRankedFolder, kRankedFile);
 }
 
 void GameManager::OnApplicationFocus(bool focused) {

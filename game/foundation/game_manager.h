@@ -5,6 +5,7 @@
 #include "engine/run.h"
 #include "game/board/level_data.h"
 #include "game/meta/achievements/archirment_data.h"
+#include "game/meta/league/ranked_model.h"
 #include "sdk/kernel/core/kernel_loaded_view.h"
 
 namespace hexpour {
@@ -21,8 +22,10 @@ class GameManager : public KernelLoadedView {
 
   void LoadingDataConfig();
   void LoadDataLevelClassic();
+  void LoadDataRanked();
   void SaveData() const;
   void SaveLevelClassic() const;
+  void SaveRanked() const;
 
   Ref<Camera> camera;
   // Start-up is over. Until then nothing is saved, so that the files keep what the next start will load.
@@ -31,6 +34,7 @@ class GameManager : public KernelLoadedView {
   ArchirmentSaveSession archirmentSave;
   // None if its template cannot be read; its saved file is then left alone.
   std::optional<LevelClassicModel> levelClassicModel;
+  RankedModel rankedModel;
   // For testing: every collected run counts for 500 tiles; the home screen opens all its features.
   bool IsCheat = false;
   bool IsTestUI = false;

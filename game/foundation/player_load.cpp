@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/utf8.h"
 #include "game/foundation/time_stamp.h"
 
 namespace hexpour {
@@ -33,6 +34,7 @@ DataConfig NewPlayer(const std::string& now) {
 void BringIntoRange(DataConfig& data) {
   data.TimeLoading = DataConfig().TimeLoading;
   data.CollectWinStreak = 0;
+  data.Name = AsOneLine(data.Name, kLongestName);
   for (float* setting : {&data.VolumeMusic, &data.VolumeSound, &data.VolumeVibration}) {
     if (!(*setting >= kSwitchOff && *setting <= kSwitchOn)) *setting = kSwitchOn;
   }

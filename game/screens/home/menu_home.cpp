@@ -1,6 +1,7 @@
 #include "game/screens/home/menu_home.h"
 
 #include "game/foundation/dialogs/dialog_manager.h"
+#include "game/meta/league/popup_ranked.h"
 
 namespace hexpour {
 
@@ -31,8 +32,11 @@ void MenuHome::ShowShop() {
 
 void MenuHome::ShowRanked() {
   DialogManager& dialogs = *DialogManager::Instance();
+  if (const Ref<Popup_Ranked> ranked = dialogs.GetDialog<Popup_Ranked>(); ranked && ranked->ActiveSelf())
+    return;
   dialogs.SetCanvasRanked(true);
   dialogs.CloseAllDialog();
+  OpenDialog<Popup_Ranked>().CallStart();
   Select(*imgRanked);
 }
 

@@ -3,6 +3,7 @@
 #include "game/foundation/data_config.h"
 #include "game/foundation/dialogs/dialog_manager.h"
 #include "game/foundation/module.h"
+#include "game/meta/profile/popup_profile.h"
 #include "game/screens/home/menu_home.h"
 #include "game/screens/home/popup_setting_home.h"
 #include "game/screens/home/ui_main_menu.h"
@@ -37,7 +38,7 @@ void UIMainMenu::OnLive() {}
 
 void UIMainMenu::OnPiggy() {}
 
-void UIMainMenu::OnProfile() {}
+void UIMainMenu::OnProfile() { OpenDialog<Popup_Profile>().CallStart(); }
 
 void UIMainMenu::OnRemoveAds() {}
 
