@@ -16,7 +16,7 @@ class LevelDialogs : public LevelJourney {
  protected:
   void Lose(int number = 5) { Play(number, {"b1", "r1", "g1", "y1"}); }
 
-  // Fills the free slots with stacks that pour nowhere, and plays the last of them from the tray.
+  // Locks all slots but a free one, so that nothing can pour, and fills that one from the tray.
   void LoseAgain() {
     WaitUntil([] { return Flow().isGamePlay; });
     game->Wait(2);
@@ -24,7 +24,7 @@ class LevelDialogs : public LevelJourney {
     const int last =
         std::ranges::find_if(Level().hexaBlocks, &HexaBlock::CanAddBlock) - Level().hexaBlocks.begin();
     for (int slot = 0; slot < board.Size(); ++slot) {
-      if (slot != last && Slot(slot).CanAddBlock()) Slot(slot).GetData().Type = HexaTypeUnlock::LockAds;
+      if (slot != last) Slot(slot).GetData().Type = HexaTypeUnlock::LockAds;
     }
     game->Place(
         std::ranges::find_if(Level().hexaGetBlocks, &HexaGetBlock::HasRuns) - Level().hexaGetBlocks.begin(),
