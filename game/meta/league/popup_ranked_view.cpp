@@ -46,12 +46,13 @@ Row FillRow(Node& plate, const RowNames& names, std::optional<Face> face = std::
 }
 
 void AddHeader(Popup_Ranked& ranked, Clip& open) {
+  constexpr Vec2 kCupAt{-390, -35};
   Node& header = Box(ranked, "", {.at = {0, 16}, .anchor = {0.5f, 0.91f}});
+  Rays(header, kCupAt, 460, kWhite.WithAlpha(0.45f));
   ranked.txtRanked = Ribbon(header, "txtRanked", "", {.at = {110, 0}, .size = {820, 190}});
   ranked.txtTime = Counter(header, "txtTime", {.at = {350, -140}, .size = {280, 70}, .icon = "clock"});
 
-  Node& cup = Box(header, "", {.at = {-390, -35}});
-  Rays(cup, {}, 460, kWhite.WithAlpha(0.45f));
+  Node& cup = Box(header, "", {.at = kCupAt});
   ranked.iconCup = Icon(cup, "cup_1", {.name = "iconCup"});
   Sway(*ranked.iconCup, 3, 3.2f);
   for (int league = 1; league <= EnumCount<RankedType>(); ++league) {
