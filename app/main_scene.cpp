@@ -13,9 +13,15 @@
 #include "game/foundation/sound_manager.h"
 #include "game/foundation/widgets/area_pointer.h"
 #include "game/foundation/widgets/fps_display.h"
+#include "game/meta/daily/popup_daily.h"
 #include "game/meta/league/popup_ranked.h"
+#include "game/meta/lives/popup_lives.h"
+#include "game/meta/offers/no_ads_offers.h"
+#include "game/meta/piggy/popup_piggy.h"
 #include "game/meta/profile/popup_profile.h"
 #include "game/meta/reward/popup_claim_reward.h"
+#include "game/meta/shop/popup_shop.h"
+#include "game/meta/spin/popup_spin.h"
 #include "game/screens/curtains/popup_loading.h"
 #include "game/screens/curtains/popup_splash.h"
 #include "game/screens/dialogs/exit_dialogs.h"
@@ -61,6 +67,8 @@ DialogManager& AddInterface(Node& scene, Camera& camera) {
   dialogs.AddTemplates<Popup_GameOver, Popup_GameOverClassic, Popup_Replay, Popup_Quit, Popup_Setting>();
   dialogs.AddTemplates<Popup_BreakAd, Popup_GetStackHexa>();
   dialogs.AddTemplates<Popup_Ranked, Popup_Profile>();
+  dialogs.AddTemplates<Popup_Shop, Popup_RemoveAds, Popup_NoAds24h, Popup_Piggy>();
+  dialogs.AddTemplates<Popup_Lives, Popup_Daily, Popup_Spin>();
   dialogs.menuItem = Spawn<MenuHome>(*dialogs.dialogParent).GetNode();
   dialogs.rectLoading = Spawn<Popup_Loading>(canvas).GetNode();
   canvas.AddChild().Add<Popup_LoadingAds>();

@@ -77,6 +77,8 @@ struct DataConfig {
   // How full the piggy bank is: "315/700", and as a share.
   std::string PiggyText() const { return std::to_string(CurrentPigy) + "/" + std::to_string(kPiggyCapacity); }
   float PiggyFill() const { return static_cast<float>(CurrentPigy) / kPiggyCapacity; }
+  // Enough levels have been won to spin the wheel.
+  bool HasSpin() const { return CurrentSpin >= MaxSpin; }
   // No event runs, and its tower is as new.
   void EndWinStreakEvent();
 };

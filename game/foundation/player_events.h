@@ -14,6 +14,12 @@ inline void LogShortcut(std::string_view placement, std::string_view shortcut) {
   QvnTavirTracking::LogEventClickIconShortcut("", LevelText(), "", placement, shortcut);
 }
 
+inline void LogCoinsEarned(int coins, std::string_view placement, std::string_view spendItemType) {
+  QvnTavirTracking::LogEventEarnVirtualCurrencyUa();
+  QvnTavirTracking::LogEventEarnVirtualCurrency("", LevelText(), "", placement, "coin", "coin", coins,
+                                                "non_iap", spendItemType, "", false);
+}
+
 inline void LogCoinsSpent(int coins) {
   QvnTavirTracking::LogEventSpendVirtualCurrency("coin", "coin", std::to_string(coins), "ingame", "coin", "",
                                                  "", LevelText(), "");

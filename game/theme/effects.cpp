@@ -92,4 +92,10 @@ void Sway(Node& node, float degrees, float period) {
   node.Add<Animator>().AddClip("sway", period).Turn(node, Wave(-degrees, degrees, period)).Loop();
 }
 
+void Shine(Image& image) {
+  constexpr float kPeriod = 4.5f, kSweep = 1.5f;
+  Clip& clip = image.GetNode().AddChild().Add<Animator>().AddClip("shine", kPeriod);
+  clip.Track({{0, 0}, {kSweep, 1, Ease::OutQuad}}, [&image](float at) { image.shineLocation = at; }).Loop();
+}
+
 }  // namespace hexpour::theme

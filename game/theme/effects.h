@@ -22,5 +22,7 @@ Node& Rays(Node& parent, Vec2 at, float size, Color color = kGold);
 // it.
 void Pulse(Node& node, float amount = 0.06f, float period = 1.2f);
 void Sway(Node& node, float degrees = 5, float period = 2.4f);
+// A band of light crosses the image as it is shown, and again every few seconds.
+void Shine(Image& image);
 
 }  // namespace hexpour::theme

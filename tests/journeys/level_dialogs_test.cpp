@@ -79,6 +79,7 @@ TEST_F(LevelDialogs, PlayingOnCostsMoreEachTimeUntilALevelStartsAnew) {
   Press("Popup_GameOver.btnPlayOn");
   EXPECT_EQ(Record().Coin, 199);
   EXPECT_EQ(Sent("open_shop").size(), 1u);
+  Press("Popup_Shop.btnClose");
   Record().Coin = 200;
   EXPECT_FALSE(Shows("Popup_GameOver.btnRevive"));
   Press("Popup_GameOver.btnPlayOn");

@@ -75,6 +75,7 @@ void UIScroll::SetContent() {
   for (const int side : {-1, 1, 0}) {
     contents[(currentContent + side + pages) % pages]->SetAnchoredPosition({side * 2 * sizeView, 0});
   }
+  ShowDots();
 }
 
 void UIScroll::ShowDots() {

@@ -5,6 +5,7 @@
 #include "game/foundation/dialogs/dialog_manager.h"
 #include "game/foundation/module.h"
 #include "game/foundation/player_events.h"
+#include "game/meta/shop/popup_shop.h"
 #include "game/screens/dialogs/exit_dialogs.h"
 #include "game/screens/level/ui_control.h"
 #include "game/screens/widgets/ui_heart.h"
@@ -17,7 +18,6 @@ constexpr int kPlayOnStep = 100;
 constexpr int kFirstStreakLevel = 15;
 
 constexpr Vec2 kPlayOnBeside{-185, -226}, kPlayOnAlone{0, -226}, kReviveAt{185, -224};
-constexpr float kShinePeriod = 4.5f, kShineSeconds = 1.5f;
 constexpr float kWarningSeconds = 0.15f;
 
 float ShareOfNextChest(int streak) {
@@ -36,16 +36,10 @@ void Popup_GameOver::Start() {
   btnRescueOffer->SetUpEvent([this] { OnRescueOffer(); });
 }
 
-void Popup_GameOver::OnEnable() {
-  uiHeart->CallStart();
-  InvokeRepeating("Shine", 0, kShinePeriod, [this] {
-    Animate().Value(0, 1, kShineSeconds, [this](float at) { mat->shineLocation = at; });
-  });
-}
+void Popup_GameOver::OnEnable() { uiHeart->CallStart(); }
 
 void Popup_GameOver::OnDisable() {
   if (uiHeart) uiHeart->OnHide();
-  CancelInvoke("Shine");
 }
 
 void Popup_GameOver::CallStart(int valueHexa) {
@@ -80,6 +74,9 @@ void Popup_GameOver::OnRevive() {
 
 void Popup_GameOver::OnPlayOn() {
   if (const int price = PlayOnPrice(); Module::DrCoin() < price) {
+    auto& shop = OpenDialog<Popup_Shop>();
+    shop.CallStart(/*IsInGame=*/true);
+    shop.OnMoveScrollPlayOnBundle();
     LogShopOpenedInLevel();
   } else {
     Module::AddCoins(-price);

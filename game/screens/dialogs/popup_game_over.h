@@ -34,8 +34,6 @@ class Popup_GameOver : public Popup {
   Ref<Node> rectProcess;
   Ref<Image> imgProcess;
   Ref<UIHeart> uiHeart;
-  // What the shine crosses.
-  Ref<Image> mat;
   // Play-ons bought in this level.
   int CountReviveByCoin = 0;
 

@@ -62,7 +62,7 @@ void AddRescueOffer(Popup_GameOver& popup, Node& card) {
   popup.btnRescueOffer = theme::Button(
       offer, "btnRescueOffer",
       {.at = {205, -74}, .size = {300, 124}, .face = Face::Gold, .icon = "gift", .label = "Take"});
-  popup.mat = popup.btnRescueOffer->GetNode().Get<Image>();
+  theme::Shine(*popup.btnRescueOffer->GetNode().Get<Image>());
   ParticleSystem& burst = theme::Burst(offer, "", {0, 80}, 360);
   popup.btnRescueOffer->ClickEvent.Subscribe(burst, [&burst] { burst.Play(); });
 }

@@ -12,6 +12,7 @@
 #include "game/foundation/rewarded_video.h"
 #include "game/foundation/sound_manager.h"
 #include "game/foundation/widgets/ui_button.h"
+#include "game/meta/piggy/popup_piggy.h"
 #include "game/screens/curtains/popup_loading.h"
 #include "game/screens/home/ui_main_menu.h"
 #include "game/screens/interstitials.h"
@@ -61,21 +62,26 @@ void Popup_Win::CallStart(bool IsWinStreak) {
   txtRequirment->SetNumber(level.LevelRequirment);
   txtRewardCoin->SetText("0");
   txtRewardPigy->SetText("0");
-  txtCurrentCoin->SetNumber(Module::DrCoin());
-  txtCurrentPigy->SetText(player.PiggyText());
-  imgCurrentPigy->fill = player.PiggyFill();
+  ShowSavings();
 
   if (++player.CurrentLevel >= kFirstLevelToEarnSpin)
     player.CurrentSpin = (player.CurrentSpin + 1) % (player.MaxSpin + 1);
 
   btnAds->SetUpEvent([this] { OnAds(); });
   btnNext->SetUpEvent([this] { OnNext(); });
+  btnPiggy->SetUpEvent([this] { OnPiggy(); });
   const bool offersVideo = IsPastAdFreeLevels();
   btnAds->SetActive(offersVideo);
   btnAds->rectTransform().SetAnchoredPosition(kButtonPlace);
   btnNext->rectTransform().SetAnchoredPosition({offersVideo ? -kButtonPlace.x : 0, kButtonPlace.y});
 
   QvnTavirTracking::LogEventLevelUp("classic", player.LevelNumber(), "");
+}
+
+void Popup_Win::ShowSavings() {
+  txtCurrentCoin->SetNumber(Module::DrCoin());
+  txtCurrentPigy->SetText(GameConfig::Data().PiggyText());
+  imgCurrentPigy->fill = GameConfig::Data().PiggyFill();
 }
 
 void Popup_Win::OnShowStreakFlag() { trfFlag->SetActive(IsShowStreak); }
@@ -103,14 +109,18 @@ void Popup_Win::OnAds() {
                     [this] { PayCoins("AdsWinGame", "video_rewarded"); });
 }
 
+void Popup_Win::OnPiggy() {
+  auto& piggy = OpenDialog<Popup_Piggy>();
+  piggy.CallStart();
+  piggy.OnlyOneEventClose([this] { ShowSavings(); });
+}
+
 void Popup_Win::PayCoins(std::string_view placement, std::string_view spendItemType) {
   Module::AddCoins(kCoinReward);
   Roll(*txtCurrentCoin, Module::DrCoin());
   trfCoins->Play();
   SoundManager::Instance()->PlayFx(Fx::CoinReward);
-  QvnTavirTracking::LogEventEarnVirtualCurrencyUa();
-  QvnTavirTracking::LogEventEarnVirtualCurrency("", LevelText(), "", placement, "coin", "coin", kCoinReward,
-                                                "non_iap", spendItemType, "", false);
+  LogCoinsEarned(kCoinReward, placement, spendItemType);
 }
 
 void Popup_Win::Roll(Text& text, int to) {

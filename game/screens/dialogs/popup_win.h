@@ -27,6 +27,7 @@ class Popup_Win : public Popup {
 
   void OnNext();
   void OnAds();
+  void OnPiggy();
 
   int CurrentCoin = 0, CurrentPigy = 0;
   Ref<Text> txtLevel, txtRequirment, txtRewardCoin, txtRewardPigy, txtCurrentCoin, txtCurrentPigy,
@@ -41,6 +42,7 @@ class Popup_Win : public Popup {
   bool IsShowStreak = false;
 
  private:
+  void ShowSavings();
   void Roll(Text& text, int to);
   void PayCoins(std::string_view placement, std::string_view spendItemType);
 };

@@ -2,6 +2,7 @@
 
 #include "game/foundation/dialogs/dialog_manager.h"
 #include "game/meta/league/popup_ranked.h"
+#include "game/meta/shop/popup_shop.h"
 
 namespace hexpour {
 
@@ -25,8 +26,10 @@ void MenuHome::ShowHome() {
 
 void MenuHome::ShowShop() {
   DialogManager& dialogs = *DialogManager::Instance();
+  if (const auto shop = dialogs.GetDialog<Popup_Shop>(); shop && shop->ActiveSelf()) return;
   dialogs.SetCanvasRanked(false);
   dialogs.CloseAllDialog();
+  OpenDialog<Popup_Shop>().CallStart(/*IsInGame=*/false);
   Select(*imgShop);
 }
 

@@ -102,8 +102,7 @@ void UIMainMenu::CallStart() {
   txtLevel->SetText(fmt::format("Level {}", player.LevelNumber()));
   SetActive(true);
   player.CurrentPigy = std::min(player.CurrentPigy, kPiggyCapacity);
-  txtProcessPiggy->SetText(player.PiggyText());
-  imgProcessPiggy->fill = player.PiggyFill();
+  OnNoticePiggy();
   OnNoticeSpin();
 }
 
@@ -125,9 +124,14 @@ void UIMainMenu::ShowLevelPath() {
   for (Text* label : txtLevelSelects) label->SetNumber(level++);
 }
 
+void UIMainMenu::OnNoticePiggy() {
+  txtProcessPiggy->SetText(GameConfig::Data().PiggyText());
+  imgProcessPiggy->fill = GameConfig::Data().PiggyFill();
+}
+
 void UIMainMenu::OnNoticeSpin() {
   const DataConfig& player = GameConfig::Data();
-  const bool full = player.CurrentSpin >= player.MaxSpin;
+  const bool full = player.HasSpin();
   txtProcessSpin->SetText(fmt::format("{}/{}", std::min(player.CurrentSpin, player.MaxSpin), player.MaxSpin));
   imgProcessSpin->fill = full ? 1 : static_cast<float>(player.CurrentSpin) / player.MaxSpin;
   trfNotiSpin->SetActive(full);

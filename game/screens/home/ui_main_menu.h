@@ -21,6 +21,8 @@ inline constexpr int kBattlePassLevel = 20;
 // The home screen: the way into the next level, and the door to every feature.
 class UIMainMenu : public Component {
  public:
+  using Handler = void (UIMainMenu::*)();
+
   static Ref<UIMainMenu>& Instance() { return PerRun<Ref<UIMainMenu>>(); }
 
   // Showing it and leaving it: ui_main_menu.cpp.
@@ -28,6 +30,7 @@ class UIMainMenu : public Component {
   void OnHide() { SetActive(false); }
   void OnPlay();
   void OnClassic();
+  void OnNoticePiggy();
   void OnNoticeSpin();
   void OnNoticeDaily();
   void OnVFXChangeProfile() { vfxProfile->Play(); }
@@ -49,6 +52,8 @@ class UIMainMenu : public Component {
   void OnBattlePass();
   void OnPreBuilding() {}
   void OnNextBuilding() {}
+  // Draws one of them, if there is any.
+  void OpenOneOf(const std::vector<Handler>& features);
 
   // How it greets a player who has just won: ui_main_menu_events.cpp.
   void ShowEventAfterWin(int completedLevel);
@@ -78,8 +83,6 @@ class UIMainMenu : public Component {
   bool IsNoAds24h = false;
 
  private:
-  using Handler = void (UIMainMenu::*)();
-
   void Awake() override;
   void Start() override;
   void OnEnable() override;

@@ -1,5 +1,7 @@
 // After a win the path moves on, and some levels introduce the feature that they open.
 #include "game/foundation/dialogs/dialog_manager.h"
+#include "game/meta/offers/no_ads_offers.h"
+#include "game/meta/spin/popup_spin.h"
 #include "game/screens/home/ui_main_menu.h"
 
 namespace hexpour {
@@ -33,6 +35,7 @@ Routine UIMainMenu::OfferNoAds() {
   DialogManager::Instance()->CloseAllDialog();
   co_await RealSeconds(kPause);
   trfPending->SetActive(false);
+  OpenDialog<Popup_NoAds24h>().OnlyOneEventClose([this] { OnProfile(); });
 }
 
 void UIMainMenu::ShowEventLevel4() {
@@ -42,7 +45,9 @@ void UIMainMenu::ShowEventLevel4() {
 
 void UIMainMenu::ShowEventLevel5() {
   DialogManager::Instance()->CloseAllDialog();
+  btnSpin->SetActive(false);
   OnSpin();
+  DialogManager::Instance()->GetDialog<Popup_Spin>()->OnlyOneEventClose([this] { btnSpin->SetActive(true); });
 }
 
 void UIMainMenu::ShowEventWinStreak() {

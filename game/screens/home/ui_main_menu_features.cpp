@@ -3,7 +3,12 @@
 #include "game/foundation/data_config.h"
 #include "game/foundation/dialogs/dialog_manager.h"
 #include "game/foundation/module.h"
+#include "game/meta/daily/popup_daily.h"
+#include "game/meta/lives/popup_lives.h"
+#include "game/meta/offers/no_ads_offers.h"
+#include "game/meta/piggy/popup_piggy.h"
 #include "game/meta/profile/popup_profile.h"
+#include "game/meta/spin/popup_spin.h"
 #include "game/screens/home/menu_home.h"
 #include "game/screens/home/popup_setting_home.h"
 #include "game/screens/home/ui_main_menu.h"
@@ -18,6 +23,8 @@ constexpr int kOfferLevel = 6;
 }  // namespace
 
 void UIMainMenu::OnFirstVisit() {
+  if (GameConfig::Data().CurrentLevel == 0) return;
+  if (Prefs().GetInt(kHoldsBackOfferKey, 1) == 0) OpenDialog<Popup_NoAds24h>().CallStart();
   if (GameConfig::Data().LevelNumber() >= kOfferLevel) Prefs().SetInt(kHoldsBackOfferKey, 0);
 }
 
@@ -26,25 +33,29 @@ void UIMainMenu::OpenDueFeature() {
   const DataConfig& player = GameConfig::Data();
   std::vector<Handler> due;
   if (player.TimeCDDaily[0].empty() && !Module::CheckFirstDay()) due.push_back(&UIMainMenu::OnDaily);
-  if (player.CurrentSpin >= player.MaxSpin) due.push_back(&UIMainMenu::OnSpin);
-  if (!due.empty()) (this->*due[Module::EasyRandom(static_cast<int>(due.size()))])();
+  if (player.HasSpin()) due.push_back(&UIMainMenu::OnSpin);
+  OpenOneOf(due);
+}
+
+void UIMainMenu::OpenOneOf(const std::vector<Handler>& features) {
+  if (!features.empty()) (this->*features[Module::EasyRandom(static_cast<int>(features.size()))])();
 }
 
 void UIMainMenu::OnSetting() { OpenDialog<Popup_SettingHome>().CallStart(); }
 
 void UIMainMenu::OnCoin() { MenuHome::Instance()->ShowShop(); }
 
-void UIMainMenu::OnLive() {}
+void UIMainMenu::OnLive() { OpenDialog<Popup_Lives>().CallStart(); }
 
-void UIMainMenu::OnPiggy() {}
+void UIMainMenu::OnPiggy() { OpenDialog<Popup_Piggy>().CallStart(); }
 
 void UIMainMenu::OnProfile() { OpenDialog<Popup_Profile>().CallStart(); }
 
-void UIMainMenu::OnRemoveAds() {}
+void UIMainMenu::OnRemoveAds() { OpenDialog<Popup_RemoveAds>().CallStart(); }
 
-void UIMainMenu::OnDaily() {}
+void UIMainMenu::OnDaily() { OpenDialog<Popup_Daily>().CallStart(); }
 
-void UIMainMenu::OnSpin() {}
+void UIMainMenu::OnSpin() { OpenDialog<Popup_Spin>().CallStart(); }
 
 void UIMainMenu::OnArchirment() {}
 

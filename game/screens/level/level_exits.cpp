@@ -3,7 +3,9 @@
 #include "game/board/game_control.h"
 #include "game/board/level_control.h"
 #include "game/foundation/data_config.h"
+#include "game/foundation/dialogs/dialog_manager.h"
 #include "game/foundation/module.h"
+#include "game/meta/lives/popup_lives.h"
 #include "game/screens/curtains/popup_loading.h"
 #include "game/screens/interstitials.h"
 
@@ -20,6 +22,8 @@ bool PayLife() {
   Module::SetDrLive(Module::DrLive() - 1);
   return true;
 }
+
+void OfferLives() { OpenDialog<Popup_Lives>().CallStart(); }
 
 void GoHomePast(InterstitialPlace place) {
   if (!IsLevelEndInterstitialDue()) return LeaveForHome();
@@ -40,14 +44,15 @@ void RetryLevel() {
     Game().ResetClassic();
     return Popup_Loading::Instance()->CallStart(Popup_Loading::kTime, [] { Game().LoadClassic(); });
   }
-  if (!PayLife()) return;
+  PayLife() ? RestartLevel() : OfferLives();
+}
+
+void RestartLevel() {
   Game().NewGame();
   if (IsLevelEndInterstitialDue()) ShowInterstitialInPlay({"Replay", "PopupReplay"});
 }
 
-void GoHomeAfterLoss() {
-  if (PayLife()) GoHomePast({"QuitGameOver", "PopupReplay"});
-}
+void GoHomeAfterLoss() { PayLife() ? GoHomePast({"QuitGameOver", "PopupReplay"}) : OfferLives(); }
 
 void QuitLevel() {
   if (Game().IsClassicMode) return LeaveForHome();

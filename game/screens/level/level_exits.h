@@ -4,10 +4,13 @@
 // endless.
 namespace hexpour {
 
-// Without a life to pay with, these two do nothing.
+// Without a life to pay with, these two open the lives dialog.
 void RetryLevel();
 void GoHomeAfterLoss();
 // Always goes ahead. A numbered level starts over next time; the endless game is kept.
 void QuitLevel();
+
+// The retry itself, once it has been paid for.
+void RestartLevel();
 
 }  // namespace hexpour

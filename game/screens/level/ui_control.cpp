@@ -14,6 +14,8 @@
 #include "game/foundation/module.h"
 #include "game/foundation/player_events.h"
 #include "game/foundation/widgets/ui_button.h"
+#include "game/meta/offers/no_ads_offers.h"
+#include "game/meta/shop/popup_shop.h"
 #include "game/screens/dialogs/popup_setting.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/kernel/core/kernel.h"
@@ -41,6 +43,7 @@ void UIControl::Awake() {
 void UIControl::Start() {
   for (UIButton* button : {btnCoin, btnCoinClassic}) button->SetUpEvent([this] { OnShop(); });
   for (UIButton* button : {btnSetting, btnSettingClassic}) button->SetUpEvent([this] { OnSetting(); });
+  btnCloseBanner->SetUpEvent([] { OpenDialog<Popup_RemoveAds>().CallStart(); });
   for (const Booster& booster : kBoosters) {
     ButtonOf(booster.type).btn->SetUpEvent([this, &booster] { OnBooster(booster.type); });
   }
@@ -125,6 +128,7 @@ void UIControl::OnSetting() {
 }
 
 void UIControl::OnShop() {
+  OpenDialog<Popup_Shop>().CallStart(/*IsInGame=*/true);
   LogShopOpenedInLevel();
   LogShortcut("ingame", "coin");
 }

@@ -1,0 +1,33 @@
+#include "game/meta/offers/no_ads_offers.h"
+
+#include "game/foundation/data_config.h"
+#include "game/screens/home/ui_main_menu.h"
+#include "game/screens/interstitials.h"
+
+namespace hexpour {
+namespace {
+
+void OpenDueFeature() {
+  const DataConfig& player = GameConfig::Data();
+  std::vector<UIMainMenu::Handler> due;
+  if (player.HasSpin()) due.push_back(&UIMainMenu::OnSpin);
+  UIMainMenu::Instance()->OpenOneOf(due);
+}
+
+}  // namespace
+
+void NoAdsPopup::Start() {
+  btnCoin->SetUpEvent([this] {
+    GrantNoAds();
+    ShowOffer();
+  });
+}
+
+void NoAdsPopup::ShowOffer() {
+  btnCoin->SetActive(!GameConfig::Data().RemoveAds);
+  trfAdsRemoved->SetActive(GameConfig::Data().RemoveAds);
+}
+
+void Popup_NoAds24h::CallStart() { OnlyOneEventClose(OpenDueFeature); }
+
+}  // namespace hexpour

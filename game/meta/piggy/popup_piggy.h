@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "engine/draw/sprite.h"
+#include "game/foundation/dialogs/popup.h"
+
+namespace hexpour {
+
+class FlyingCoins;
+class Image;
+class Text;
+
+// The piggy bank: wins fill it, and it can be emptied once it is full.
+class Popup_Piggy : public Popup {
+ public:
+  void CallStart();
+
+  Ref<UIButton> btnCoin;
+  Ref<Image> imgButton, imgProcess;
+  // Lit, then dim.
+  std::array<Sprite, 2> sprOnOff;
+  Ref<Text> txtDesc, txtProcess, txtCoin;
+  Ref<FlyingCoins> trfCoins;
+
+ private:
+  void Start() override;
+
+  void Empty();
+};
+
+void BuildView(Popup_Piggy& piggy);
+
+}  // namespace hexpour
