@@ -8,7 +8,7 @@
 namespace hexpour {
 namespace {
 
-constexpr Vec2 kRowSize{760, 164};
+constexpr Vec2 kRowSize{746, 164};
 constexpr Vec2 kActionAt{225, 0}, kActionSize{260, 120};
 
 struct RowLook {
@@ -69,7 +69,7 @@ TaskDaily& AddRow(Node& card, int index) {
 }  // namespace
 
 void BuildView(Popup_Daily& popup) {
-  Node& card = theme::Card(popup, {.title = "DAILY REWARDS", .size = {900, 1300}, .at = {0, -40}});
+  Node& card = theme::Card(popup, {.title = "DAILY REWARDS", .size = {870, 1300}, .at = {0, -40}});
   theme::Label(card, "", {.at = {0, kRows[0].y + 120}, .size = 46, .text = "Every hour"});
   theme::Label(card, "", {.at = {0, kRows[1].y + 120}, .size = 46, .text = "Once a day, one after another"});
   for (int i = 0; i < kDailyRows; ++i) popup.taskDailies.push_back(AddRow(card, i));
