@@ -29,8 +29,18 @@ class HexaBlock : public Component {
 
   HexaData& GetData() const { return *resource; }
   bool CanAddBlock() const { return IsFree(*resource); }
-  // The link to the neighbour on that side.
+  const std::vector<Ref<HexaCtrol>>& GetHexaCtrols() const { return hexaCtrols; }
+  void SetHexaCtrols(std::vector<Ref<HexaCtrol>> tiles) { hexaCtrols = std::move(tiles); }
+  Node& GetParentHexaCtrols() const { return *trfParentHexa; }
+
+  // The link to the neighbour on that side. Setting one does not set the link back.
   Ref<HexaBlock>& Neighbour(Side side);
+  void SetBlockTop(Ref<HexaBlock> block) { blockTop = block; }
+  void SetBlockBot(Ref<HexaBlock> block) { blockBot = block; }
+  void SetBlockRightTop(Ref<HexaBlock> block) { blockRightTop = block; }
+  void SetBlockRightBot(Ref<HexaBlock> block) { blockRightBot = block; }
+  void SetBlockLeftTop(Ref<HexaBlock> block) { blockLeftTop = block; }
+  void SetBlockLeftBot(Ref<HexaBlock> block) { blockLeftBot = block; }
 
   void OnSelection(bool on);
   void OnText(bool on, bool IsAnim);
@@ -45,6 +55,10 @@ class HexaBlock : public Component {
   bool CanMerge(Ref<HexaBlock>& mergeGet, Ref<HexaBlock>& mergeTo) const;
   int GetCountMerge() const;
   std::vector<Ref<HexaBlock>> GetListMerge() const;
+  // No partner has priority: the chain goes by their counts alone.
+  Ref<HexaBlock> GetPriorityHexaMerge(const std::vector<Ref<HexaBlock>>& /*partners*/) const {
+    return nullptr;
+  }
   void OnMerge(HexaBlock& mergeTo, Action eventEndMerge);
   // Gives up the top run. Its tiles come bottom first.
   std::vector<Ref<HexaCtrol>> OnMergeTo();

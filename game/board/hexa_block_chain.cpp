@@ -45,12 +45,13 @@ void HexaBlock::OnMerge(HexaBlock& mergeTo, Action eventEndMerge) {
   resource->AddHexaData(mergeTo.resource->Datas.back());
   const std::vector<Ref<HexaCtrol>> tiles = mergeTo.OnMergeTo();
   const int count = static_cast<int>(tiles.size());
+  const Vec3 direction = GetNode().Position() - mergeTo.GetNode().Position();
   for (int k = 0; k < count; ++k) {
     HexaCtrol& tile = *tiles[count - 1 - k];
     hexaCtrols.push_back(tile);
     tile.GetNode().SetParent(*trfParentHexa);
     const float height = dHeight * hexaCtrols.size();
-    tile.MoveMerge(height, height, kJumpGap * k, kJumpSeconds, k);
+    tile.MoveMerge(height, height, kJumpGap * k, kJumpSeconds, k, direction);
   }
 
   ++pours_;

@@ -54,7 +54,8 @@ void HexaCtrol::PlaceAt(Node& parent, Vec3 localPosition) {
   node.SetLocalRotation(kNoRotation);
 }
 
-void HexaCtrol::MoveMerge(float height, float heightMax, float timeDelay, float timeMove, int index) {
+void HexaCtrol::MoveMerge(float height, float heightMax, float timeDelay, float timeMove, int index,
+                          Vec3 /*direction*/) {
   CancelPending();
   GetNode().SetLocalRotation(kNoRotation);
   Delay(timeDelay, [=, this] {

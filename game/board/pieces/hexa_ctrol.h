@@ -12,8 +12,9 @@ class HexaCtrol : public Component {
   // Ends any animation and lays the tile flat at that place within `parent`.
   void PlaceAt(Node& parent, Vec3 localPosition);
 
-  // Flips over onto its new parent's stack. The side that it comes from is read from its local position.
-  void MoveMerge(float height, float heightMax, float timeDelay, float timeMove, int index);
+  // Flips over onto its new parent's stack. The side that it comes from is read from its local position, not
+  // from `direction`.
+  void MoveMerge(float height, float heightMax, float timeDelay, float timeMove, int index, Vec3 direction);
   // Both shrink the tile and return it to the pool; a collected one sounds its note.
   void OnCollect(float timeDelay, float timeMove, int index);
   void OnRemove(float timeDelay, float timeMove);

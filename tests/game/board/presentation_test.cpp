@@ -58,7 +58,7 @@ TEST_F(PresentationTest, APouredTileRollsTowardItsStackFromEverySideAndLandsSqua
     const Node& node = tile;
     tile.CallStart(HexaColor::Red);
     tile.PlaceAt(Slot(0), from);
-    tile.MoveMerge(0.9f, 0.9f, 0, 0.48f, 0);
+    tile.MoveMerge(0.9f, 0.9f, 0, 0.48f, 0, Vec3(0));
     game->Wait(0.2);
     EXPECT_GT(glm::dot(node.Rotation() * kUp, -glm::normalize(from)), 0.95f);
     game->Wait(0.3);
