@@ -2,6 +2,7 @@
 #include "game/board/game_control.h"
 
 #include "engine/device/preferences.h"
+#include "engine/ui/text.h"
 #include "game/board/board_events.h"
 #include "game/board/camera/camera_fit.h"
 #include "game/board/level_control.h"
@@ -16,8 +17,10 @@
 #include "game/screens/dialogs/popup_game_over.h"
 #include "game/screens/dialogs/popup_game_over_classic.h"
 #include "game/screens/dialogs/popup_rule.h"
+#include "game/screens/dialogs/popup_whoops.h"
 #include "game/screens/dialogs/popup_win.h"
 #include "game/screens/home/ui_main_menu.h"
+#include "game/screens/interstitials.h"
 #include "game/screens/level/popup_requirment.h"
 #include "game/screens/level/ui_control.h"
 #include "sdk/analytics/game_tracking.h"
@@ -49,6 +52,15 @@ void ClimbWinStreak(DataConfig& player) {
   if (++player.CurrentStateWinStreak % kWinsPerStreakChest == 0) player.IsNewRewardStreak = true;
 }
 
+// The player may try the file again, or go home.
+void ReportUnreadable(std::string_view path, Action load) {
+  UIControl::Instance()->OnActive(false);
+  auto& whoops = OpenDialog<Popup_Whoops>();
+  whoops.txtDesc->SetText(fmt::format("Cannot load\n{}", path));
+  whoops.eventReload = [load] { Popup_Loading::Instance()->CallStart(Popup_Loading::kTime, load); };
+  whoops.OnlyOneEventClose(LeaveForHome);
+}
+
 bool IsMilestone(int level) { return level <= 30 || (level <= 100 && level % 10 == 0); }
 
 }  // namespace
@@ -56,6 +68,7 @@ bool IsMilestone(int level) { return level <= 30 || (level <= 100 && level % 10 
 void GameControl::ClearBoard() {
   ResetBreakAd();
   CancelInvoke(kFlowCall);
+  winPending_ = false;
   Level().DespawnLevel();
 }
 
@@ -65,7 +78,8 @@ void GameControl::LoadLevel(int index) {
   try {
     Level().LoadLevel(ReadLevel(Assets(), index));
   } catch (const LevelError& error) {
-    return LogError("{}", error.what());
+    LogError("{}", error.what());
+    return ReportUnreadable(LevelPath(index), [this, index] { LoadLevel(index); });
   }
   Module::Action_EventNewGame();
   OpenLevel();
@@ -91,7 +105,9 @@ void GameControl::OpenLevel() {
 }
 
 void GameControl::LoadClassic() {
-  if (!GameManager::Instance()->levelClassicModel) return LogError("Cannot load {}", kClassicTemplatePath);
+  GameManager& records = *GameManager::Instance();
+  if (!records.levelClassicModel) records.LoadDataLevelClassic();
+  if (!records.levelClassicModel) return ReportUnreadable(kClassicTemplatePath, [this] { LoadClassic(); });
   ClearBoard();
   IsClassicMode = true;
   Level().LoadClassicMode();
@@ -178,6 +194,7 @@ void GameControl::GameWin() {
   Animate(Level().GetTrfPlane()).Rotate(kWinAngles, kWinTurnSeconds);
   Invoke(kFlowCall, kClearOutDelay, [this] { IEShowWin(); });
   SetLevelAside();
+  winPending_ = true;
   board_events::LevelEnded(true);
   LogFisrtCompleteLevel(GameConfig::Data().LevelNumber());
 }
@@ -187,6 +204,7 @@ void GameControl::IEShowWin() {
 }
 
 void GameControl::OnShowWin() {
+  winPending_ = false;
   DataConfig& player = GameConfig::Data();
   OpenDialog<Popup_Win>().CallStart(!player.IsNewEventWinStreak && player.IsUpStreak);
   ClimbWinStreak(player);

@@ -31,6 +31,8 @@ class GameControl : public Singleton<GameControl> {
   void GameWin();
   void IEShowWin();
   void OnShowWin();
+  // The won level has been set aside, but its dialog has yet to move the player on.
+  bool IsWinPending() const { return winPending_; }
   void Revive();
   void ReviveClassicMode();
   // Each is reported once, and only for the early levels.
@@ -106,6 +108,7 @@ class GameControl : public Singleton<GameControl> {
 
   int timePlay_ = 0;
   int timeGame_ = 0;
+  bool winPending_ = false;
 };
 
 void BuildView(GameControl& game);

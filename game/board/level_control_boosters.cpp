@@ -92,6 +92,8 @@ void LevelControl::Revive() {
   const auto resume = [this] {
     HideUseBooster();
     GameControl::Instance()->isGamePlay = true;
+    // With the lock goals waived, the tiles collected may already be enough.
+    TestWin();
     TestLoss();
   };
   const Ref<HexaBlock> first = PickSlot(HexaTypeUnlock::Unlock);

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kCheatProgress = 500;
 constexpr int kScoreCoinStep = 100;
-// With fewer free slots than this the player is warned.
-constexpr int kLowSpace = 4;
 
 }  // namespace
 
@@ -54,9 +52,7 @@ void LevelControl::ContinueChain() {
   SetMerge();
 }
 
-void LevelControl::WarnOfLowSpace() const {
-  UIControl::Instance()->ActiveWarning(CountFreeSlots(board_) < kLowSpace);
-}
+void LevelControl::WarnOfLowSpace() const { UIControl::Instance()->ActiveWarning(IsLowOnSpace(board_)); }
 
 bool LevelControl::IsAnySlotBusy() const {
   return std::ranges::any_of(hexaBlocks, [](const auto& block) { return block->IsBusy(); });
@@ -118,7 +114,8 @@ void LevelControl::RaiseScore(int score) {
 }
 
 void LevelControl::TestWin() {
-  if (!GameControl::Instance()->IsGenerateLevel) return;
+  const GameControl& game = *GameControl::Instance();
+  if (!game.IsGenerateLevel || game.IsClassicMode) return;
   if (IsGoalMet(resource->RequirmentData, _CountRequirmentProcess)) GameWin();
 }
 

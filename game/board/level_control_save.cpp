@@ -9,7 +9,10 @@
 
 namespace hexpour {
 
-void LevelControl::SaveSession() const { SaveLevelSession(LevelToSave()); }
+void LevelControl::SaveSession() const {
+  // Resumed with its goal met, the level is won again at once.
+  SaveLevelSession(GameControl::Instance()->IsWinPending() ? resourceWin : LevelToSave());
+}
 
 std::optional<LevelData> LevelControl::LevelToSave() const {
   std::optional<LevelData> level = resource;

@@ -62,6 +62,7 @@ void LevelControl::SetHexaGetBlocks() {
 }
 
 void LevelControl::ShowTutorial() {
+  if (!GameControl::Instance()->isGamePlay) return;
   if (!IsFirstLevel() || CountTutorial >= kTutorialSteps || board_.Size() <= kTutorialSlot) return;
   const bool first = CountTutorial == 0;
   const HexaGetBlock& piece = *hexaGetBlocks[!first && hexaGetBlocks[1]->HasRuns() ? 1 : 0];

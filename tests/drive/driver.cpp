@@ -7,7 +7,7 @@
 namespace hexpour {
 
 Driver::Driver(const DriverOptions& options)
-    : assets_(OpenAssets()),
+    : assets_(options.assetsDir.empty() ? OpenAssets() : DiskStore(options.assetsDir)),
       files_(options.dataDir),
       device_(options.seed, options.now, options.verbose),
       application_({device_, files_, assets_},

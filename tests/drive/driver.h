@@ -16,6 +16,8 @@ namespace hexpour {
 struct DriverOptions {
   std::string dataDir;
   std::string settingsFile;
+  // Empty for the shipped assets.
+  std::string assetsDir;
   uint64_t seed = 1;
   UtcTime now = std::chrono::sys_days(std::chrono::year(2026) / 1 / 5) + std::chrono::hours(12);
   Vec2 size{540, 960};

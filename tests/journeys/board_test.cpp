@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "app/settings.h"
 #include "engine/ui/image.h"
+#include "game/board/level_file.h"
 #include "game/board/pooling_manager.h"
 #include "game/foundation/dialogs/dialog_manager.h"
 #include "game/foundation/module.h"
@@ -170,6 +172,50 @@ TEST_F(BoardTest, AReviveClearsTwoStacksAndWaivesTheLockGoals) {
   WaitUntil([] { return Flow().isGamePlay; });
   EXPECT_EQ(CountFreeSlots(Level().GetBoard()), 2);
   EXPECT_EQ(Level().resource->RequirmentData.CurrentHexaWoodRequirment, 0);
+}
+
+TEST_F(BoardTest, AReviveWinsALevelThatLackedOnlyItsLocks) {
+  Resume(LevelOn(Column({"b1r10", "W2"}), 10));
+  WaitUntil(IsLost);
+  Flow().Revive();
+  WaitUntil([this] { return Shows("Popup_Win.btnNext"); }, 10);
+}
+
+TEST_F(BoardTest, QuittingAtAnyMomentOfAWinKeepsItAndCountsItOnce) {
+  for (double seconds = 0; seconds < 2; seconds += 0.3) {
+    SCOPED_TRACE(seconds);
+    Resume(LevelOn(Column({"r10", "W1", "b8"}), 10));
+    WaitUntil(IsWon);
+    game->Wait(seconds);
+    Relaunch().Wait(15);
+    EXPECT_EQ(GameConfig::Data().CurrentLevel, 2);
+    game->Quit();
+    EXPECT_EQ(saved.Read(kSessionFile), "null");
+  }
+}
+
+TEST_F(BoardTest, ABoardThatCannotBeReadIsNamedAndCanBeLeftOrTriedAgain) {
+  const TempFolder folder;
+  std::filesystem::copy(OpenAssets().Root(), folder.Path(), std::filesystem::copy_options::recursive);
+  DiskStore assets(options.assetsDir = folder.Path());
+  for (const auto& [path, button] : {std::pair(LevelPath(59), "UIMainMenu.btnPlay"),
+                                     {std::string(kClassicTemplatePath), "UIMainMenu.btnClassicMode"}}) {
+    assets.Rename(path, "aside");
+    saved.Write(kSessionFile, "null");
+    player.RemoveAds = true;
+    StartAtHome(60);
+    TapWhenReady(button);
+    TapWhenReady("Popup_Whoops.btnClose");
+    TapWhenReady(button);
+    WaitUntil([this] { return CanPress("Popup_Whoops.btnReload"); });
+    EXPECT_THAT(TextOf("Popup_Whoops.txtDesc"), testing::HasSubstr(path));
+
+    assets.Rename("aside", path);
+    game->Tap("Popup_Whoops.btnReload");
+    AwaitTray();
+    EXPECT_EQ(Module::DrLive(), kMaxLives);
+    game.reset();
+  }
 }
 
 TEST_F(BoardTest, AWinMovesOnALevelAndUpTheStreakAndLeavesNothingToResume) {

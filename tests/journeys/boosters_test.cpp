@@ -96,14 +96,20 @@ TEST_F(Boosters, OneThatIsPutAwayCostsNothingAndOneThatHasStruckIsPaidFor) {
   EXPECT_THAT(Dialogs(), IsEmpty());
 }
 
-TEST_F(Boosters, AWinTakesTheHintAway) {
+TEST_F(Boosters, AWinOrALossTakesTheHintAway) {
   player.Remove = 1;
-  Play(12, {"k9", ".", "."}, 10);
-  game->Place(0, 1);
-  Press("UIControl.btnRemove");
-  WaitUntil([this] { return Shows("Popup_Win.btnNext"); });
-  EXPECT_THAT(Dialogs(), ElementsAre("Popup_Win"));
-  EXPECT_EQ(Record().Remove, 1);
+  for (const auto& [goal, dialog] : {std::pair(10, "Popup_Win"), {1000, "Popup_GameOver"}}) {
+    // The collection frees no slot.
+    LevelData level = LevelOn(Column({"b1r15", "g1"}), goal);
+    level.Level = 12;
+    Resume(level);
+    Press("UIControl.btnRemove");
+    ASSERT_THAT(Dialogs(), ElementsAre("Popup_UseBooster"));
+    game->Wait(6);
+    EXPECT_THAT(Dialogs(), ElementsAre(dialog));
+    EXPECT_FALSE(Level().IsUsingBooster);
+    EXPECT_EQ(Record().Remove, 1);
+  }
 }
 
 TEST_F(Boosters, OneIsLockedUntilItsLevelWhereItIsIntroducedOnce) {

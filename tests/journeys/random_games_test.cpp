@@ -105,7 +105,7 @@ class RandomGames : public BoardJourney {
   void Revive() {
     UIControl::Instance()->DismissDialogs();
     Flow().Revive();
-    AwaitRemovals(2, [] { return Flow().isGamePlay; });
+    AwaitRemovals(2, [] { return Flow().isGamePlay || !PoolingManager::Instance()->IsAnythingInFlight(); });
   }
 
   // Tiles may now leave uncounted, in so many frames at most.

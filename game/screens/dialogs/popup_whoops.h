@@ -5,13 +5,20 @@
 
 namespace hexpour {
 
+class Text;
+
 // The card for something that went wrong.
 class Popup_Whoops : public Popup {
  public:
   void CallStart() {}
-  void OnReload() {}
+  void OnReload() {
+    if (eventReload) HideThen(eventReload);
+  }
 
+  Ref<Text> txtDesc;
   Ref<UIButton> btnReload;
+  // Tries again, once the card has gone.
+  Action eventReload;
 
  private:
   void Start() override {
