@@ -18,8 +18,6 @@ class AdsJourney : public BoardJourney {
     settings.Set("remote_config_url", fmt::format("file://{}/remote.json", saved.Root()));
   }
 
-  std::string ScreenName() { return game->State()["screen"].AsString(); }
-
   std::vector<std::string> FormatsShown() {
     std::vector<std::string> formats;
     for (const OutsideEvent& event : game->Events()) {
@@ -35,10 +33,10 @@ TEST_F(AdsJourney, AVideoWatchedToItsEndOpensALockedSlot) {
   for (const auto& [seconds, lock] : {std::pair(4, HexaTypeUnlock::LockAds), {6, HexaTypeUnlock::Unlock}}) {
     game->Wait(2);
     Click(0);
-    EXPECT_EQ(ScreenName(), "ad");
+    EXPECT_EQ(game->ScreenInFront(), "ad");
     game->Wait(seconds);
     game->Tap("Ad.btnClose");
-    EXPECT_EQ(ScreenName(), "level");
+    EXPECT_EQ(game->ScreenInFront(), "level");
     EXPECT_EQ(Slot(0).GetData().Type, lock);
   }
   Settle();
@@ -99,20 +97,21 @@ TEST_F(AdsJourney, ALongAbsenceEndsInAnInterstitialUnlessItWasALogin) {
 
 TEST_F(AdsJourney, ABreakFallsDueOnlyWhenAnAdvertisementCanFollow) {
   SetRemote({{"time_ad_break", 40}, {"start_level_show_ad_break", 1}});
-  Resume(LevelOn(".\n\n."));
-  const auto fallsDue = [&](int seconds) {
-    game->Wait(seconds);
-    return !Flow().isCountBreakAd;
-  };
-  Flow().isCountBreakAd = true;
-  EXPECT_FALSE(fallsDue(40));
-  game->SetNetwork(false);
-  EXPECT_FALSE(fallsDue(5));
-  game->SetNetwork(true);
-  GameConfig::Data().RemoveAds = true;
-  EXPECT_FALSE(fallsDue(5));
-  GameConfig::Data().RemoveAds = false;
-  EXPECT_TRUE(fallsDue(1));
+  for (const bool removeAds : {true, false}) {
+    player.RemoveAds = removeAds;
+    // The count begins with the first collection.
+    Resume(LevelOn("r10\n\n."));
+    const auto fallsDue = [&](int seconds) {
+      game->Wait(seconds);
+      return !Flow().isCountBreakAd;
+    };
+    WaitUntil([] { return Flow().isCountBreakAd; });
+    EXPECT_FALSE(fallsDue(39));
+    game->SetNetwork(false);
+    EXPECT_FALSE(fallsDue(5));
+    game->SetNetwork(true);
+    EXPECT_EQ(fallsDue(1), !removeAds);
+  }
 }
 
 }  // namespace

@@ -75,7 +75,10 @@ TEST_F(Boosters, EachIsPaidFromStockElseWithCoinsElseWithAVideo) {
 
 TEST_F(Boosters, OneThatIsPutAwayCostsNothingAndOneThatHasStruckIsPaidFor) {
   Start(kBoosters[0], 0, 20);
+  game->Wait(2);
+  const float trayAt = Level().trfParentHexaGet->Position().z;
   Press("UIControl.btnRemove");
+  EXPECT_NEAR(Level().trfParentHexaGet->Position().z, trayAt, 0.01) << "the tray left with the bars";
   game->Press(Key::Escape);
   Click(0);
   game->Wait(2);
@@ -119,9 +122,12 @@ TEST_F(Boosters, OneIsLockedUntilItsLevelWhereItIsIntroducedOnce) {
   Press("UIControl.btnRemove");
   EXPECT_THAT(Dialogs(), IsEmpty());
 
-  Record().CurrentLevel = 2;
-  Record().IsShowRemove = false;
-  Relaunch();
+  player.CurrentLevel = 2;
+  player.IsShowRemove = false;
+  saved.Write(kPlayerFile, ToJson(player).Dump());
+  saved.Write(kSessionFile, "null");
+  Launch();
+  Press("UIMainMenu.btnPlay");
   Press("Popup_UnlockBooster.btnClose");
   EXPECT_EQ(TextOf("UIControl.txtSlotRemove"), std::to_string(stock + 1));
   EXPECT_TRUE(Shows("UIControl.rectLockSwap"));

@@ -5,7 +5,7 @@
 #include "game/foundation/time_stamp.h"
 #include "game/screens/home/ui_main_menu.h"
 #include "sdk/ads/ads_manager.h"
-#include "tests/support/board_journey.h"
+#include "tests/support/level_journey.h"
 
 namespace hexpour {
 namespace {
@@ -16,31 +16,12 @@ using testing::IsEmpty;
 
 constexpr std::string_view kLaunchTime = "2026-01-05T12:00:00Z";
 
-class HomeTest : public BoardJourney {
+class HomeTest : public LevelJourney {
  protected:
   // Resumes a level that wins itself as its play begins, and waits for the dialog.
   void Win(int number) {
-    LevelData level = LevelOn("r10\n\n.", 10);
-    level.Level = number;
-    Resume(level);
+    Play(number, {"r10", "."}, 10);
     WaitUntil([&] { return CanPress("Popup_Win.btnNext"); });
-  }
-
-  // Those since the last call: the names of one kind, or one parameter of the events of one name.
-  std::vector<std::string> Heard(std::string_view kind) {
-    std::vector<std::string> names;
-    for (const OutsideEvent& event : game->Events()) {
-      if (event.kind == kind) names.push_back(event.name);
-    }
-    return names;
-  }
-  std::vector<std::string> Reported(std::string_view name, std::string_view parameter) {
-    std::vector<std::string> values;
-    for (const OutsideEvent& event : game->Events()) {
-      if (event.kind == "analytics" && event.name == name)
-        values.push_back(event.params[parameter].AsString());
-    }
-    return values;
   }
 };
 
@@ -57,7 +38,7 @@ TEST_F(HomeTest, ANewPlayerPlaysThreeLevelsInARowAndThenComesHome) {
     EXPECT_EQ(TextOf("Popup_Win.txtLevel"), fmt::format("LEVEL {}\nCOMPLETED", level));
     EXPECT_EQ(Module::DrCoin(), coins + 5);
     EXPECT_FALSE(Shows("Popup_Win.btnAds"));
-    EXPECT_THAT(Reported("earn_virtual_currency", "placement"), ElementsAre("WinGame"));
+    EXPECT_EQ(Sent("earn_virtual_currency", "placement"), std::vector<std::string>(level, "WinGame"));
     game->Tap("Popup_Win.btnNext");
     AwaitScreen("loading");
   }
@@ -102,19 +83,17 @@ TEST_F(HomeTest, AWinPaysOnceAndAgainForAVideoAndLeadsHomeThroughAnInterstitial)
   const int coins = Module::DrCoin();
   EXPECT_EQ(TextOf("Popup_Win.txtCurrentPigy"), "700/700");
   EXPECT_EQ(GameConfig::Data().CurrentSpin, 0);
-  game->Events();
   game->Tap("Popup_Win.btnAds");
-  game->Wait(10);
-  TapWhenReady("Ad.btnClose");
+  WatchAd();
   game->Wait(2);
   EXPECT_EQ(TextOf("Popup_Win.txtCurrentCoin"), std::to_string(coins + 5));
-  EXPECT_THAT(Reported("earn_virtual_currency", "placement"), ElementsAre("AdsWinGame"));
+  EXPECT_THAT(Sent("earn_virtual_currency", "placement"), ElementsAre("WinGame", "AdsWinGame"));
 
-  game->Wait(120);
+  AwaitInterstitials();
   game->Tap("Popup_Win.btnNext");
   TapWhenReady("Ad.btnClose");
   AwaitScreen("home");
-  EXPECT_THAT(Reported("show_interstitial", "placement"), Contains("PopupWin"));
+  EXPECT_THAT(Sent("show_interstitial", "placement"), Contains("PopupWin"));
   EXPECT_EQ(TextOf("UIMainMenu.txtLevelSelects[1]"), "8");
   EXPECT_EQ(Module::DrCoin(), coins + 5);
 }
@@ -123,13 +102,16 @@ TEST_F(HomeTest, TheRatePromptReplacesTheInterstitialUntilThePlayerGivesFourStar
   settings = Json::Parse(R"({"review": {"store_page": "https://store.example/hexpour"}})");
   const auto rate = [&](int level, std::string_view star) {
     Win(level);
-    game->Wait(40);
-    game->Events();
+    AwaitInterstitials();
     game->Tap("Popup_Win.btnNext");
     TapWhenReady(star);
     game->Tap("Popup_Rate.btnRate");
     AwaitScreen("home");
-    return Heard("url");
+    std::vector<std::string> opened;
+    for (const OutsideEvent& event : game->Events()) {
+      if (event.kind == "url") opened.push_back(event.name);
+    }
+    return opened;
   };
   EXPECT_THAT(rate(10, "Popup_Rate.btnStar3"), IsEmpty());
   game->Quit();
@@ -154,7 +136,6 @@ TEST_F(HomeTest, AFeatureIsIntroducedBeforeItsButtonComesBack) {
 }
 
 TEST_F(HomeTest, EachFeatureShowsFromItsLevelOn) {
-  StartAtHome(2);
   const std::pair<std::string, int> gates[] = {{"btnArchirment", 5},
                                                {"btnSpin", 6},
                                                {"btnClassicMode", 10},
@@ -162,9 +143,7 @@ TEST_F(HomeTest, EachFeatureShowsFromItsLevelOn) {
                                                {"btnBattlePass", 20}};
   for (const auto& [button, from] : gates) {
     for (const int level : {from - 1, from}) {
-      UIMainMenu::Instance()->OnHide();
-      GameConfig::Data().CurrentLevel = level - 1;
-      UIMainMenu::Instance()->CallStart();
+      StartAtHome(level);
       EXPECT_EQ(Shows("UIMainMenu." + button), level == from) << button << " at " << level;
     }
   }

@@ -14,21 +14,43 @@ using testing::IsEmpty;
 
 class LevelDialogs : public LevelJourney {
  protected:
-  void Lose(int number = 5) { Play(number, {"b1", "r1", "g1", "y1"}); }
+  // The locks keep the stacks apart, so that nothing pours.
+  void Lose(int number = 5) { Play(number, {"b1", "AD", "r1", "AD", "g1"}); }
 
-  // Locks all slots but a free one, so that nothing can pour, and fills that one from the tray.
+  // Fills the board, placing each piece where it has the fewest stacks to pour with.
   void LoseAgain() {
     WaitUntil([] { return Flow().isGamePlay; });
-    game->Wait(2);
-    const Board& board = Level().GetBoard();
-    const int last =
-        std::ranges::find_if(Level().hexaBlocks, &HexaBlock::CanAddBlock) - Level().hexaBlocks.begin();
-    for (int slot = 0; slot < board.Size(); ++slot) {
-      if (slot != last) Slot(slot).GetData().Type = HexaTypeUnlock::LockAds;
+    for (game->Wait(2); Flow().isGamePlay; game->Wait(0.1)) {
+      Settle();
+      const Board& board = Level().GetBoard();
+      const Tray tray = TrayShown();
+      std::vector<std::tuple<int, int, int>> moves;
+      for (int piece = 0; piece < kTraySize; ++piece) {
+        for (int slot = 0; slot < board.Size(); ++slot) {
+          if (tray[piece].Datas.empty() || !IsFree(board[slot])) continue;
+          const int partners = std::ranges::count_if(kSides, [&](Side side) {
+            const int next = board.Neighbour(slot, side);
+            return next != kNoSlot && !board[next].Datas.empty() &&
+                   board[next].Datas.back().Color == tray[piece].Datas.back().Color;
+          });
+          moves.emplace_back(partners, piece, slot);
+        }
+      }
+      if (moves.empty()) return WaitUntil(IsLost);
+      const auto [partners, piece, slot] = std::ranges::min(moves);
+      game->Place(piece, slot);
     }
-    game->Place(
-        std::ranges::find_if(Level().hexaGetBlocks, &HexaGetBlock::HasRuns) - Level().hexaGetBlocks.begin(),
-        last);
+  }
+
+  // Launches a player whose endless game was left so, and opens it from the home screen.
+  void ResumeEndless(std::initializer_list<std::string_view> slots, int score, int best) {
+    const LevelClassicModel left{
+        .HexaBlocks = DrawBoard(Column(slots)), .CurrentScore = score, .HighScore = best};
+    saved.Write(kEndlessFile, ToJson(left).Dump());
+    StartAtHome(12);
+    Press("UIMainMenu.btnClassicMode");
+    Press("Popup_Rule.btnPlay");
+    Settle();
   }
 
   void SetLives(int lives, bool unlimited = false) {
@@ -68,21 +90,17 @@ TEST_F(LevelDialogs, AVideoRevivesOnlyIfItIsWatchedToItsEnd) {
 }
 
 TEST_F(LevelDialogs, PlayingOnCostsMoreEachTimeUntilALevelStartsAnew) {
-  player.Coin = 299;
-  Lose();
+  player.Coin = 599;
+  Lose(12);
   TapWhenReady("Popup_GameOver.btnPlayOn");
   game->Wait(1.0 / 60);
   EXPECT_FALSE(CanPress("Popup_GameOver.btnPlayOn"));
-  EXPECT_EQ(Record().Coin, 199);
+  EXPECT_EQ(Record().Coin, 499);
 
   LoseAgain();
-  Press("Popup_GameOver.btnPlayOn");
-  EXPECT_EQ(Record().Coin, 199);
-  EXPECT_EQ(Sent("open_shop").size(), 1u);
-  Press("Popup_Shop.btnClose");
-  Record().Coin = 200;
   EXPECT_FALSE(Shows("Popup_GameOver.btnRevive"));
   Press("Popup_GameOver.btnPlayOn");
+  EXPECT_EQ(Record().Coin, 299);
   EXPECT_THAT(Sent("spend_virtual_currency", "value"), ElementsAre("100", "200"));
 
   LoseAgain();
@@ -91,6 +109,15 @@ TEST_F(LevelDialogs, PlayingOnCostsMoreEachTimeUntilALevelStartsAnew) {
   LoseAgain();
   WaitUntil([this] { return CanPress("Popup_GameOver.btnRevive"); });
   EXPECT_EQ(TextOf("Popup_GameOver.txtCoin"), "100");
+}
+
+TEST_F(LevelDialogs, PlayingOnWithoutTheCoinsLeadsToTheShop) {
+  player.Coin = 99;
+  Lose();
+  Press("Popup_GameOver.btnPlayOn");
+  EXPECT_EQ(Record().Coin, 99);
+  EXPECT_THAT(Dialogs(), ElementsAre("Popup_Shop", "Popup_GameOver"));
+  EXPECT_THAT(Sent("open_shop", "placement"), ElementsAre("ingame"));
 }
 
 TEST_F(LevelDialogs, RetryingOrGoingHomeAfterALossTakesALifeIfThereIsOne) {
@@ -110,7 +137,7 @@ TEST_F(LevelDialogs, RetryingOrGoingHomeAfterALossTakesALifeIfThereIsOne) {
       game->Wait(4);
       EXPECT_EQ(Record().Live, livesAfter);
       EXPECT_EQ(Flow().isGamePlay, goesAhead && retry);
-      EXPECT_EQ(game->State()["screen"].AsString(), goesAhead && !retry ? "home" : "level");
+      EXPECT_EQ(game->ScreenInFront(), goesAhead && !retry ? "home" : "level");
     }
   }
 }
@@ -195,14 +222,9 @@ TEST_F(LevelDialogs, ALockedSlotOpensForAVideoAndThroughItsDialog) {
 }
 
 TEST_F(LevelDialogs, AnEndlessGameIsPaidAtItsEndAndAgainAfterARevive) {
-  Play(12, {"r3", "."});
-  LevelClassicModel& model = *GameManager::Instance()->levelClassicModel;
-  model.HexaBlocks = DrawBoard(Column({"p12", "AD", "p1"}));
-  model.CurrentScore = 740;
-  model.HighScore = 700;
+  ResumeEndless({"p12", "AD", "p1"}, 740, 740);
+  const LevelClassicModel& model = *GameManager::Instance()->levelClassicModel;
   const int coins = Record().Coin;
-  EnterEndless();
-  Settle();
   EXPECT_EQ(TextOf("UIControl.txtScore"), "752");
 
   LoseAgain();
@@ -221,10 +243,8 @@ TEST_F(LevelDialogs, AnEndlessGameIsPaidAtItsEndAndAgainAfterARevive) {
 }
 
 TEST_F(LevelDialogs, AnEndlessGameIsLeftForLaterOrBegunAgainAtNoCost) {
-  StartAtHome(12);
-  GameManager::Instance()->levelClassicModel->CurrentScore = 90;
-  Press("UIMainMenu.btnClassicMode");
-  for (const char* name : {"Popup_Rule.btnPlay", "UIControl.btnSettingClassic", "Popup_Setting.btnQuit",
+  ResumeEndless({"p2", "."}, 90, 90);
+  for (const char* name : {"UIControl.btnSettingClassic", "Popup_Setting.btnQuit",
                            "UIMainMenu.btnClassicMode", "UIControl.btnSettingClassic"})
     Press(name);
   EXPECT_EQ(TextOf("UIControl.txtScore"), "90");

@@ -10,7 +10,6 @@ namespace hexpour {
 namespace {
 
 constexpr std::string_view kLaunchTime = "2026-01-05T12:00:00Z";
-constexpr std::string_view kEndlessFile = "data/LevelClassic/LevelClassic.txt";
 
 class StartUpTest : public BoardJourney {
  protected:

@@ -15,6 +15,7 @@ class BoardJourney : public Journey {
  protected:
   static constexpr std::string_view kPlayerFile = "data/Config/DataConfig.txt";
   static constexpr std::string_view kSessionFile = "data/Config/LevelSession.txt";
+  static constexpr std::string_view kEndlessFile = "data/LevelClassic/LevelClassic.txt";
 
   // The picture of one column of slots, each the neighbour of the next.
   static std::string Column(std::initializer_list<std::string_view> slots);
