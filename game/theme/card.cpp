@@ -28,6 +28,10 @@ Node& Card(Popup& popup, const CardOptions& options) {
   return card;
 }
 
+Text& CornerCoins(Node& screen, std::string name) {
+  return Counter(screen, std::move(name), {.at = {172, -95}, .anchor = kTopLeft, .size = {256, 76}});
+}
+
 Text& TitleOf(const Node& card) { return LabelOf(card); }
 
 Image& Frame(Node& parent, std::string name, const Place& place) {

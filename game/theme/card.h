@@ -21,6 +21,8 @@ struct CardOptions {
 Node& Card(Popup& popup, const CardOptions& options);
 Text& TitleOf(const Node& card);
 
+// The player's coins, just where a level shows them. Returns the amount's text.
+Text& CornerCoins(Node& screen, std::string name);
 // The frame alone.
 Image& Frame(Node& parent, std::string name, const Place& place);
 

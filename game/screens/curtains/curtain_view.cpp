@@ -8,7 +8,8 @@
 namespace hexpour {
 namespace {
 
-constexpr int kSplashOrder = 20;
+// Over every screen of the game, and over the banner.
+constexpr int kCurtainOrder = 30;
 
 // Two stacks, whose top tiles jump across one by one and then back.
 void AddPour(Node& parent, Vec2 at) {
@@ -42,6 +43,7 @@ void AddPour(Node& parent, Vec2 at) {
 
 theme::Backdrop& AddCloth(Curtain& curtain, Node& screen) {
   curtain.GetNode().Stretch();
+  curtain.GetNode().Add<Canvas>(kCurtainOrder);
   curtain.GetNode().Add<CanvasGroup>();
   return theme::Backdrop::AddTo(screen);
 }
@@ -54,7 +56,6 @@ Image& AddBar(Node& parent, float y) {
 }  // namespace
 
 void BuildView(Popup_Splash& splash) {
-  splash.GetNode().Add<Canvas>(kSplashOrder);
   AddCloth(splash, splash);
   theme::Rays(splash, {0, 330}, 1500, kWhite.WithAlpha(0.3f));
   Image& logo = theme::Icon(splash, "", {.at = {0, 350}, .size = 900});

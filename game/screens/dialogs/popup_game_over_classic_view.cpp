@@ -58,8 +58,7 @@ void BuildView(Popup_GameOverClassic& popup) {
       card, "btnRevive",
       {.at = {182, -305}, .size = {345, 150}, .face = Face::Gold, .icon = "video", .label = "Revive"});
 
-  popup.txtCoin =
-      theme::Counter(popup, "txtCoin", {.at = {172, -95}, .anchor = theme::kTopLeft, .size = {256, 76}});
+  popup.txtCoin = theme::CornerCoins(popup, "txtCoin");
   ParticleSystem& arrival = theme::Burst(*popup.txtCoin->GetNode().Parent(), "vfxCoin", {-105, 0}, 110);
   popup.coins = FlyingCoins::AddTo(popup, reward, arrival);
   AddVerdicts(popup, record);

@@ -78,8 +78,7 @@ void BuildView(Popup_GameOver& popup) {
   AddChoices(popup, card);
   AddRescueOffer(popup, card);
 
-  popup.txtCoinBase =
-      theme::Counter(popup, "txtCoinBase", {.at = {172, -95}, .anchor = theme::kTopLeft, .size = {256, 76}});
+  popup.txtCoinBase = theme::CornerCoins(popup, "txtCoinBase");
   popup.uiHeart = UIHeart::AddTo(popup, {.at = {-190, -95}, .anchor = theme::kTopRight});
 }
 

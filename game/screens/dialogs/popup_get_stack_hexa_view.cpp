@@ -8,7 +8,7 @@ void BuildView(Popup_GetStackHexa& popup) {
   Node& card = theme::Card(popup, {.title = "LOCKED SLOT", .size = {860, 900}});
   theme::Rays(card, {0, 120}, 460);
   theme::Sway(theme::Icon(card, "lock", {.at = {0, 120}, .size = 270}));
-  popup.txtDesc = theme::Label(card, "txtDesc", {.at = {0, -115}, .box = {560, 130}});
+  popup.txtDesc = theme::Label(card, "txtDesc", {.at = {0, -115}, .box = {720, 0}});
 
   constexpr Vec2 kAt{0, -280};
   popup.btnCoin = theme::Button(

@@ -12,6 +12,8 @@
 
 namespace hexpour {
 
+void FlipSwitch(float& setting) { setting = setting == kSwitchOff ? kSwitchOn : kSwitchOff; }
+
 void Popup_Setting::Start() {
   btnSound->SetUpEvent([this] { OnSound(); });
   btnVibration->SetUpEvent([this] { OnVibration(); });
@@ -31,10 +33,9 @@ void Popup_Setting::ShowSwitches() {
 }
 
 void Popup_Setting::Flip(float& setting, std::string_view name) {
-  const bool on = setting == kSwitchOff;
-  setting = on ? kSwitchOn : kSwitchOff;
+  FlipSwitch(setting);
   ShowSwitches();
-  LogShortcut("ingame", fmt::format("{}_{}", name, on ? "on" : "off"));
+  LogShortcut("ingame", fmt::format("{}_{}", name, setting == kSwitchOn ? "on" : "off"));
 }
 
 void Popup_Setting::OnSound() { Flip(GameConfig::Data().VolumeMusic, "sound"); }

@@ -6,6 +6,9 @@ namespace hexpour {
 
 class Image;
 
+// Turns one of the player's sound and vibration switches over.
+void FlipSwitch(float& setting);
+
 // The settings within a level, and the way to retry or leave it.
 class Popup_Setting : public Popup {
  public:

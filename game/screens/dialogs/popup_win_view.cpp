@@ -56,9 +56,9 @@ void AddStreakFlag(Popup_Win& win) {
   Node& flag =
       theme::Box(win, "trfFlag", {.at = {-150, -100}, .anchor = theme::kTopRight, .size = {240, 130}});
   theme::Capsule(flag, "", Face::Violet, {.size = {240, 130}}).border.scale = 0.8f;
-  theme::Pulse(theme::Icon(flag, "flame", {.at = {-120, 10}, .size = 130}));
+  theme::Pulse(theme::Icon(flag, "flame", {.at = {-132, 10}, .size = 130}));
   win.txtWinStreak = theme::Title(
-      flag, "txtWinStreak", {.at = {20, 0}, .size = 42, .outline = theme::ColorsOf(Face::Violet).outline});
+      flag, "txtWinStreak", {.at = {26, 0}, .size = 42, .outline = theme::ColorsOf(Face::Violet).outline});
   theme::PopIn(flag, flag);
   win.trfFlag = flag;
 }
@@ -71,6 +71,7 @@ void BuildView(Popup_Win& win) {
   Node& crown = theme::Box(win, "", {.at = {0, 660}});
   crown.SetSiblingIndex(card.SiblingIndex());
   AddStars(win, crown);
+  for (const float x : {-330.0f, 330.0f}) win.vfxBumbums.push_back(theme::Confetti(crown, "", {x, -100}));
 
   Node& goal = theme::Panel(card, {.at = {0, 360}, .size = {700, 150}});
   theme::Icon(goal, "tiles", {.at = {-255, 0}, .size = 104});
@@ -85,16 +86,14 @@ void BuildView(Popup_Win& win) {
   Node& piggy = AddPiggyBank(win, card);
 
   win.btnNext = theme::Button(card, "btnNext", {.size = {340, 150}, .label = "Next"});
-  win.btnAds = theme::Button(card, "btnAds",
-                             {.size = {340, 150},
-                              .face = Face::Gold,
-                              .icon = "video",
-                              .label = fmt::format("+{}", Popup_Win::kCoinReward)});
+  win.btnAds = theme::Button(
+      card, "btnAds",
+      {.size = {340, 150}, .face = Face::Gold, .label = fmt::format("+{}", Popup_Win::kCoinReward)});
+  theme::Icon(*win.btnAds, "video", {.at = {-96, 10}, .size = 84});
+  theme::Icon(*win.btnAds, "coin", {.at = {94, 10}, .size = 76});
 
-  win.txtCurrentCoin =
-      theme::Counter(win, "txtCurrentCoin", {.at = {185, -90}, .anchor = theme::kTopLeft, .size = {250, 80}});
+  win.txtCurrentCoin = theme::CornerCoins(win, "txtCurrentCoin");
   AddStreakFlag(win);
-  for (const float x : {-330.0f, 330.0f}) win.vfxBumbums.push_back(theme::Confetti(win, "", {x, 430}));
   win.trfCoins =
       FlyingCoins::AddTo(win, coins.icon, theme::Burst(theme::IconOf(*win.txtCurrentCoin), "", {0, 0}, 110),
                          Popup_Win::kCoinReward);

@@ -2,6 +2,7 @@
 
 #include "game/foundation/data_config.h"
 #include "game/foundation/widgets/ui_button.h"
+#include "game/screens/dialogs/popup_setting.h"
 #include "game/screens/interstitials.h"
 
 namespace hexpour {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr float kKnobTravel = 50;
 
-void Flip(float& setting) { setting = setting == kSwitchOff ? kSwitchOn : kSwitchOff; }
 void Flip(bool& setting) { setting = !setting; }
 
 }  // namespace
@@ -37,12 +37,12 @@ void Popup_SettingHome::Draw(Image& knob, bool on) const {
 }
 
 void Popup_SettingHome::OnSound() {
-  Flip(GameConfig::Data().VolumeMusic);
+  FlipSwitch(GameConfig::Data().VolumeMusic);
   CallStart();
 }
 
 void Popup_SettingHome::OnVibration() {
-  Flip(GameConfig::Data().VolumeVibration);
+  FlipSwitch(GameConfig::Data().VolumeVibration);
   CallStart();
 }
 

@@ -36,6 +36,8 @@ constexpr Tip kTips[] = {
 
 // Over the board and under the interface, so that the banner's backing never hides a control.
 constexpr int kBackingOrder = 5;
+// Over the interface and its dialogs, and under the curtains.
+constexpr int kStripOrder = 12;
 
 // A strip at the bottom is never higher than the game's own canvas would make it.
 void FitAsStrip(Canvas& canvas) {
@@ -61,7 +63,9 @@ void AddPicture(Node& parent, const Tip& tip, Vec2 at, float size) {
 
 // Stands on the bottom edge, slides up from it, and takes the presses.
 Node& AddPlate(AdCard& card, const Tip& tip, Vec2 size) {
-  FitAsStrip(*card.GetNode().Get<Canvas>());
+  Canvas& canvas = *card.GetNode().Get<Canvas>();
+  canvas.sortingOrder = kStripOrder;
+  FitAsStrip(canvas);
   Node& base = Box(card, "", {.at = {0, -size.y / 2}, .anchor = kBottom, .size = size});
   auto& background = base.Add<Image>();
   background.color = card.background;

@@ -29,8 +29,8 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kCollectHeight = 3;
 
 // The point of the world at `height` that shows behind a widget.
-Vec3 Behind(const Node& widget, float height) {
-  return Ray{widget.Position(), GameManager::Instance()->camera->GetNode().Forward()}.AtHeight(height);
+Vec3 Behind(Vec3 widget, float height) {
+  return Ray{widget, GameManager::Instance()->camera->GetNode().Forward()}.AtHeight(height);
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void UIControl::CallStart() {
     txtHighScore->SetNumber(model->HighScore);
   }
   LevelControl::Instance()->SetCollectHexa(
-      Behind(endless ? *rectIconHexaClassic : *rectProcess, kCollectHeight));
+      Behind((endless ? rectIconHexaClassic : rectProcess)->Position(), kCollectHeight));
   if (!endless) return;
   ActiveHighScore(false);
   OnShowHighScore(false);
@@ -119,7 +119,9 @@ void UIControl::OnChangeCoin() {
 }
 
 float UIControl::GetPosZBooster() const {
-  return Behind(boosterButtons[static_cast<int>(BoosterType::Glove)].imgIcon->GetNode(), 0).z;
+  const Node& glove = *boosterButtons[static_cast<int>(BoosterType::Glove)].imgIcon;
+  const Vec3 slide(rectBot->LocalToWorld() * Vec4(0, rectBot->AnchoredPosition().y - kBarInset, 0, 0));
+  return Behind(glove.Position() - slide, 0).z;
 }
 
 void UIControl::OnSetting() {

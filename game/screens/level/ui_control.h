@@ -49,7 +49,7 @@ class UIControl : public Component {
   void ActiveWarning(bool on);
   void OnChangeCoin();
   void OnShowAnimCollectCoin(int /*Coin*/) {}
-  // Where the ground shows behind the boosters.
+  // Where the ground shows behind the boosters at rest: the tray does not follow them off the screen.
   float GetPosZBooster() const;
   Vec3 GetPosPinTop() const { return rectPinTop->Position(); }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr Vec2 kShortcutSize{116, 122};
 constexpr Vec2 kBoosterSize{160, 142};
-constexpr float kBoosterSpacing = 250;
+constexpr float kBoosterSpacing = 228;
 
 // A line across the screen at its top or its bottom, from which things hang.
 Node& AddBar(Node& parent, std::string name, float edge) {
@@ -147,7 +147,7 @@ UIControl::BoosterButton AddBooster(Node& bar, const Booster& booster, Vec2 at) 
       theme::Icon(base, "lock",
                   {.at = {-8, 34}, .anchor = theme::kBottomRight, .size = 76, .name = named("rectLock")})
           .GetNode();
-  button.rectCoin = theme::Box(base, named("rectCoin"), {{4, 28}, theme::kBottomRight, {112, 54}});
+  button.rectCoin = theme::Box(base, named("rectCoin"), {{-10, 28}, theme::kBottomRight, {112, 54}});
   button.txtCoin = theme::Counter(*button.rectCoin, named("txtCoin"), {.size = button.rectCoin->Size()});
   button.vfxCollect = theme::Burst(base, named("vfxCollect"), {0, 0});
   return button;
