@@ -1,12 +1,13 @@
 #include "app/application.h"
 
 #include "app/main_scene.h"
+#include "app/test_scene.h"
 
 namespace hexpour {
 
 Application::Application(const Host& host, Launch launch) : launch_(std::move(launch)), run_(host) {
   Screen().SetDisplay(launch_.display);
-  BuildMainScene(launch_);
+  launch_.scene == SceneChoice::test ? BuildTestScene(launch_) : BuildMainScene(launch_);
 }
 
 }  // namespace hexpour

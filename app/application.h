@@ -2,15 +2,13 @@
 
 #include <string_view>
 
-#include "engine/data/enumeration.h"
+#include "app/options.h"
 #include "engine/data/json.h"
 #include "engine/device/screen.h"
 #include "engine/run.h"
 #include "platform/services/service_observer.h"
 
 namespace hexpour {
-
-HEXPOUR_ENUM(SceneChoice, main, test);
 
 // All that tells one launch from another, apart from its host.
 struct Launch {

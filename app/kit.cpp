@@ -15,6 +15,8 @@
 #include "sdk/kernel/remote/shipped_defaults.h"
 #include "sdk/kernel/screen/loading_transition.h"
 #include "sdk/kernel/screen/no_internet_panel.h"
+#include "tools/debug/consoles/on_screen_debug_log.h"
+#include "tools/debug/inspector/project_settings.h"
 
 namespace hexpour {
 
@@ -24,6 +26,9 @@ void AddKit(Node& scene, const Launch& launch) {
   Kernel& kernel = node.Add<Kernel>();
   // A game that asks nothing of the network has no reason to miss it.
   kernel.autoCheckInternet = !remoteUrl.empty();
+  kernel.onScreenDebugLog = OpenConsole<OnScreenDebugLog>;
+  kernel.onScreenDebugLog2 = OpenConsole<OnScreenDebugLogForUIDebugLog>;
+  ProjectSettings::DefaultKeystorePassword() = launch.settings["project"]["keystore_password"].AsString();
 
   auto& remote = node.Add<RemoteConfigController>(std::make_unique<WebRemoteConfig>(remoteUrl));
   LoadShippedDefaults(remote);

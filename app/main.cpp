@@ -15,8 +15,10 @@ void Play(const Options& options) {
   DataFolder files(options.dataDir.empty() ? UserDataPath() : std::filesystem::path(options.dataDir));
   Desktop desktop(options.size, assets, options.verbose);
 
-  Application application({desktop.GetDevice(), files, assets},
-                          {.display = desktop.GetDisplay(), .settings = settings});
+  Application application({desktop.GetDevice(), files, assets}, {.display = desktop.GetDisplay(),
+                                                                 .settings = settings,
+                                                                 .scene = options.scene,
+                                                                 .debug = options.debug});
   LogInfo("Hexpour {} saves in {}", HEXPOUR_VERSION, files.Root());
   desktop.Play(application.GetRun());
   LogInfo("Hexpour has quit");

@@ -41,6 +41,7 @@
 #include "game/theme/backdrop.h"
 #include "game/theme/widgets.h"
 #include "sdk/analytics/game_tracking.h"
+#include "tools/debug/panels/cheat_level.h"
 
 namespace hexpour {
 namespace {
@@ -105,7 +106,8 @@ void BuildMainScene(const Launch& launch) {
   DialogManager& dialogs = AddInterface(scene.node, camera);
   Spawn<Popup_ClaimReward>(*dialogs.overlayParent);
   AddBoard(scene.node, camera, dialogs);
-  Spawn<FPSDisplay>(scene.node);
+  Spawn<FPSDisplay>(scene.node).IsDeveloper = launch.debug;
+  if (launch.debug) Spawn<CheatLevel>(scene.node);
   scene.node.AddChild().Add<GameManager>().camera = camera;
 }
 

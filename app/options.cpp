@@ -28,6 +28,11 @@ Vec2 ParseSize(std::string_view text) {
                                        kShortestSide, kLongestSide, text));
 }
 
+SceneChoice ParseScene(std::string_view text) {
+  if (const auto scene = EnumNamed<SceneChoice>(text)) return *scene;
+  throw std::runtime_error("--scene takes main or test");
+}
+
 std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   Options options;
   CLI::App line("Hexpour: stack hexagonal tiles, pour matching colours together, collect runs of ten.",
@@ -41,6 +46,11 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
           "--size", [&](const std::string& text) { options.size = ParseSize(text); },
           "The window's size, such as 540x960 (default: as tall as fits)")
       ->type_name("WxH");
+  line.add_option_function<std::string>(
+          "--scene", [&](const std::string& text) { options.scene = ParseScene(text); },
+          "main (the default), or test for the services' test panels")
+      ->type_name("NAME");
+  line.add_flag("--debug", options.debug, "Add the cheat-level panel and the frame-rate overlays");
   line.add_flag("--verbose", options.verbose, "Log everything, not only warnings and errors");
   try {
     line.parse(argc, argv);

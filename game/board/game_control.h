@@ -21,6 +21,8 @@ class GameControl : public Singleton<GameControl> {
   // The saved level in progress if there is one to resume, and else the player's level from its start.
   void ResumeOrStart(std::optional<LevelData> session);
   void LoadClassic();
+  // Removes the board, and whatever was still to happen to it.
+  void ClearBoard();
   // Gives the endless record a new game. Its high score stays.
   void ResetClassic();
   void ShowRequirment();
@@ -100,7 +102,6 @@ class GameControl : public Singleton<GameControl> {
   // The name of the timed calls that end with the board.
   static constexpr std::string_view kFlowCall = "Flow";
 
-  void ClearBoard();
   void OpenLevel();
   void StartClassic();
   void CountLives();

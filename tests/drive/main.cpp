@@ -15,11 +15,6 @@ UtcTime ParseTime(const std::string& text) {
   return UtcTime(std::chrono::seconds(timegm(&fields)));
 }
 
-SceneChoice ParseScene(const std::string& text) {
-  if (const auto scene = EnumNamed<SceneChoice>(text)) return *scene;
-  throw DriveError("--scene takes main or test");
-}
-
 std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv) {
   DriverOptions options;
   CLI::App line("Plays Hexpour by commands from standard input, and answers each in JSON.", "hexpour-drive");

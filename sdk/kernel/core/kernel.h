@@ -95,7 +95,13 @@ class Kernel : public Component {
   static void LogStartTutorial(int tutIndex);
   static void LogFinishTutorial(int tutIndex);
 
+  // Each opens an on-screen console: that of the analytics events, and that of the kit's log.
+  void AddOnScreenDebugLog() const { RunIfSet(onScreenDebugLog); }
+  void AddOnScreenDebugLog2() const { RunIfSet(onScreenDebugLog2); }
+
   Ref<FireBaseController> fireBase;
+  // The consoles lie above the kit, so the application says how they are opened.
+  Action onScreenDebugLog, onScreenDebugLog2;
   std::vector<std::shared_ptr<ConfigurationAsset>> databases;
   std::vector<Ref<BaseRemoteDatabaseScript>> remoteDatabases;
   bool autoCheckInternet = false;

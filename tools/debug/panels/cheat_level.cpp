@@ -1,0 +1,37 @@
+#include "tools/debug/panels/cheat_level.h"
+
+#include "game/board/game_control.h"
+#include "game/foundation/dialogs/dialog_manager.h"
+#include "game/screens/curtains/popup_loading.h"
+#include "game/screens/curtains/popup_splash.h"
+#include "game/screens/home/ui_main_menu.h"
+#include "sdk/kernel/core/kernel.h"
+#include "sdk/kernel/values/extensions.h"
+
+namespace hexpour {
+namespace {
+
+std::optional<int> ParseIndex(std::string_view text) {
+  while (text.ends_with(' ')) text.remove_suffix(1);
+  while (text.starts_with(' ')) text.remove_prefix(1);
+  return TryParse<int>(text);
+}
+
+}  // namespace
+
+void CheatLevel::OnCheat() {
+  const std::optional<int> index = ParseIndex(txt->GetText());
+  // Behind the splash there is no game yet.
+  if (!index || Popup_Splash::Instance()->ActiveSelf()) return;
+  GameControl::Instance()->ClearBoard();
+  Popup_Loading::Instance()->CallStart(Popup_Loading::kTime, [level = std::max(*index, 0)] {
+    DialogManager::Instance()->CloseAllDialog();
+    UIMainMenu::Instance()->OnHide();
+    // This presents the goal as well, a second later.
+    GameControl::Instance()->LoadLevel(level);
+  });
+}
+
+void CheatLevel::OnDebug() { Kernel::kernel()->AddOnScreenDebugLog(); }
+
+}  // namespace hexpour
