@@ -13,6 +13,9 @@
 #include "game/foundation/sound_manager.h"
 #include "game/foundation/widgets/area_pointer.h"
 #include "game/foundation/widgets/fps_display.h"
+#include "game/meta/achievements/popup_archirment.h"
+#include "game/meta/battle_pass/popup_active_gold_pass.h"
+#include "game/meta/battle_pass/popup_battle_pass.h"
 #include "game/meta/daily/popup_daily.h"
 #include "game/meta/league/popup_ranked.h"
 #include "game/meta/lives/popup_lives.h"
@@ -70,6 +73,7 @@ DialogManager& AddInterface(Node& scene, Camera& camera) {
   dialogs.AddTemplates<Popup_Ranked, Popup_Profile>();
   dialogs.AddTemplates<Popup_Shop, Popup_RemoveAds, Popup_NoAds24h, Popup_Piggy>();
   dialogs.AddTemplates<Popup_Lives, Popup_Daily, Popup_Spin>();
+  dialogs.AddTemplates<Popup_Archirment, Popup_BattlePass, Popup_ActiveGoldPass>();
   dialogs.menuItem = Spawn<MenuHome>(*dialogs.dialogParent).GetNode();
   dialogs.rectLoading = Spawn<Popup_Loading>(canvas).GetNode();
   canvas.AddChild().Add<Popup_LoadingAds>();

@@ -208,6 +208,8 @@ void GameControl::OnShowWin() {
   DataConfig& player = GameConfig::Data();
   OpenDialog<Popup_Win>().CallStart(!player.IsNewEventWinStreak && player.IsUpStreak);
   ClimbWinStreak(player);
+  CountArchirment(TypeArchirment::CompleteLevel);
+  if (player.LevelNumber() > kBattlePassLevel) GameManager::Instance()->battlePassModel.UpdateProcess();
 }
 
 void GameControl::LogFisrtStartLevel(int level) {

@@ -9,6 +9,7 @@
 #include "engine/world/mesh_renderer.h"
 #include "game/board/level_data.h"
 #include "game/foundation/singleton.h"
+#include "game/meta/achievements/type_archirment.h"
 
 namespace hexpour {
 
@@ -64,6 +65,9 @@ class GameControl : public Singleton<GameControl> {
   // The first avatar stands in for an unknown name.
   const Sprite& GetIconAvatarByName(std::string_view name) const;
   const std::vector<Sprite>& GetIconAvatars() const { return sprAvatars; }
+  const Sprite& GetIconArchirmentByType(TypeArchirment type) const {
+    return sprIconArchirments[static_cast<int>(type)];
+  }
 
   // By HexaColor.
   std::vector<Material> matColors, mat2Colors;
@@ -71,7 +75,7 @@ class GameControl : public Singleton<GameControl> {
   // The highlighted slot, then the plain one.
   std::vector<Material> matOnOffSelection;
   Material matLock;
-  std::vector<Sprite> sprAvatars;
+  std::vector<Sprite> sprAvatars, sprIconArchirments;
   const Mesh* mesh1 = nullptr;
   const Mesh* mesh2 = nullptr;
 

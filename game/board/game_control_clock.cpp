@@ -1,6 +1,7 @@
 // The one-second clock: time played, lives and the periods of the timed features.
 #include "game/board/game_control.h"
 #include "game/foundation/dialogs/dialog_manager.h"
+#include "game/foundation/game_manager.h"
 #include "game/foundation/module.h"
 #include "game/foundation/player_load.h"
 #include "game/screens/dialogs/popup_break_ad.h"
@@ -63,6 +64,15 @@ void GameControl::CountPeriods() {
   if (RunsOut(player.TimeOpenEventWinStreak, CountDownWinStreak)) {
     CountDownWinStreak = kWinStreakPeriod;
     player.EndWinStreakEvent();
+  }
+  GameManager& records = *GameManager::Instance();
+  if (RunsOut(records.archirmentSave.StartTime, CountDownArchirment)) {
+    CountDownArchirment = kWeek;
+    records.archirmentSave.SetNewArchirment(records.archirmentModel.Archirment);
+  }
+  if (RunsOut(records.battlePassModel.StartTime, CountDownBattlePass)) {
+    CountDownBattlePass = kSeason;
+    records.battlePassModel.SetNewBattlePass();
   }
   if (RunsOut(player.TimeRank, CountDownRank)) {
     CountDownRank = kWeek;

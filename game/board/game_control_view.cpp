@@ -9,6 +9,13 @@ namespace hexpour {
 namespace {
 
 constexpr float kTileGloss = 0.6f;
+// By TypeArchirment.
+constexpr const char* kArchirmentIcons[] = {
+    "collect_block",        "collect_block_blue",  "collect_block_black", "collect_block_cyan",
+    "collect_block_green",  "collect_block_purle", "collect_block_red",   "collect_block_white",
+    "collect_block_yellow", "complete_level",      "watch_ads_reward",    "use_booster",
+    "use_hammer",           "use_glove",           "use_refresh",         "use_spin_wheel",
+    "unlock_slot"};
 
 }  // namespace
 
@@ -25,6 +32,8 @@ void BuildView(GameControl& game) {
   game.matOnOffSelection = {{Rgb(0x9cf786), 0.7f}, {theme::kSlot, 0.6f}};
   game.matLock = {Rgb(0x5f68b0), 0.3f};
   for (int i = 1; i <= kAvatars; ++i) game.sprAvatars.emplace_back(fmt::format("avatar/{}", i));
+  for (const char* icon : kArchirmentIcons)
+    game.sprIconArchirments.emplace_back(fmt::format("achievement/{}", icon));
 }
 
 }  // namespace hexpour

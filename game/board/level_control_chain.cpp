@@ -69,10 +69,13 @@ void LevelControl::OnRunLanded(HexaDataElement run) {
   tilesOnTheWay_ -= run.Value;
   const int gain = GameManager::Instance()->IsCheat ? kCheatProgress : run.Value;
   SetCountRequirmentProcess(_CountRequirmentProcess + gain);
+  CountArchirment(TypeArchirment::CollectBlock, run.Value);
+  CountArchirment(CounterOf(run.Color), run.Value);
   TestLoss();
 }
 
 void LevelControl::OnLockOpened(HexaTypeUnlock kind) {
+  CountArchirment(TypeArchirment::UnlockSlot);
   if (GameControl::Instance()->IsClassicMode || !resource) return;
   CountOpenedLock(resource->RequirmentData, kind);
   if (kind == HexaTypeUnlock::LockIce || kind == HexaTypeUnlock::LockWood) TestWin();

@@ -23,6 +23,8 @@ constexpr std::string_view kRankedFolder = "Ranked", kRankedFile = "Ranked";
 
 void GameManager::CallStart() {
   LoadingDataConfig();
+  LoadingDataArchirment();
+  LoadingDataBattlePass();
   LoadDataLevelClassic();
   LoadDataRanked();
   const float time = GameConfig::Data().TimeLoading;
@@ -71,6 +73,8 @@ void GameManager::LoadDataRanked() {
 void GameManager::SaveData() const {
   CustomFile<DataConfig>::Save(GameConfig::Data(), kPlayerFolder, kPlayerFile);
   LevelControl::Instance()->SaveSession();
+  SaveArchirment();
+  SaveBattlePass();
   SaveLevelClassic();
   SaveRanked();
 }

@@ -5,6 +5,7 @@
 #include "engine/run.h"
 #include "game/board/level_data.h"
 #include "game/meta/achievements/archirment_data.h"
+#include "game/meta/battle_pass/battle_pass_model.h"
 #include "game/meta/league/ranked_model.h"
 #include "sdk/kernel/core/kernel_loaded_view.h"
 
@@ -26,12 +27,18 @@ class GameManager : public KernelLoadedView {
   void SaveData() const;
   void SaveLevelClassic() const;
   void SaveRanked() const;
+  // Each of these is in the folder of its feature.
+  void LoadingDataArchirment();
+  void LoadingDataBattlePass();
+  void SaveArchirment() const;
+  void SaveBattlePass() const;
 
   Ref<Camera> camera;
   // Start-up is over. Until then nothing is saved, so that the files keep what the next start will load.
   bool IsInit = false;
   ArchirmentModel archirmentModel;
   ArchirmentSaveSession archirmentSave;
+  BattlePassModel battlePassModel;
   // None if its template cannot be read; its saved file is then left alone.
   std::optional<LevelClassicModel> levelClassicModel;
   RankedModel rankedModel;

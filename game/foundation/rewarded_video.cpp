@@ -1,6 +1,7 @@
 #include "game/foundation/rewarded_video.h"
 
 #include "game/foundation/player_events.h"
+#include "game/meta/achievements/type_archirment.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/kernel/core/kernel.h"
 
@@ -9,6 +10,7 @@ namespace hexpour {
 void PlayRewardedVideo(Object& owner, const RewardedVideo& video, Action reward) {
   const auto grant = [owner = Ref(owner), reward = std::move(reward)] {
     if (!owner) return;
+    CountArchirment(TypeArchirment::WatchAdsReward);
     reward();
     QvnTavirTracking::LogEventCompleteReward();
   };

@@ -1,6 +1,7 @@
 #include "game/meta/offers/no_ads_offers.h"
 
 #include "game/foundation/data_config.h"
+#include "game/foundation/game_manager.h"
 #include "game/screens/home/ui_main_menu.h"
 #include "game/screens/interstitials.h"
 
@@ -10,7 +11,14 @@ namespace {
 void OpenDueFeature() {
   const DataConfig& player = GameConfig::Data();
   std::vector<UIMainMenu::Handler> due;
+  GameManager& records = *GameManager::Instance();
+  if (player.LevelNumber() >= kBattlePassLevel && records.battlePassModel.CheckClaim()) {
+    due.push_back(&UIMainMenu::OnBattlePass);
+  }
   if (player.HasSpin()) due.push_back(&UIMainMenu::OnSpin);
+  if (records.archirmentSave.CheckCollect() && player.LevelNumber() >= kFirstLevelAtHome) {
+    due.push_back(&UIMainMenu::OnArchirment);
+  }
   UIMainMenu::Instance()->OpenOneOf(due);
 }
 

@@ -72,6 +72,7 @@ void UIMainMenu::OnEnable() {
   showName(GameConfig::Data().Name);
   showAvatar(GameConfig::Data().Avatar);
   OnNoticeDaily();
+  OnNoticeArchirment();
   Module::Event_NoticeCoin().Subscribe(*this, showCoins);
   Module::Event_ChangeName().Subscribe(*this, showName);
   Module::Event_ChangeAvatar().Subscribe(*this, showAvatar);
@@ -117,6 +118,8 @@ void UIMainMenu::ShowGatedButtons() {
   btnBattlePass->SetActive(testing || level >= kBattlePassLevel);
   imgValueWinStreak->fill =
       Clamp01(static_cast<float>(player.CurrentStateWinStreak) / Module::LevelMaxWinStreak);
+  imgValueBattlePass->fill =
+      static_cast<float>(GameManager::Instance()->battlePassModel.CurrentTier().ID) / kPassTiers;
 }
 
 void UIMainMenu::ShowLevelPath() {
@@ -138,6 +141,10 @@ void UIMainMenu::OnNoticeSpin() {
 }
 
 void UIMainMenu::OnNoticeDaily() { trfNotiDaily->SetActive(GameConfig::Data().TimeCDDaily[0].empty()); }
+
+void UIMainMenu::OnNoticeArchirment() {
+  trfNoticeArchirment->SetActive(GameManager::Instance()->archirmentSave.HasNews());
+}
 
 void UIMainMenu::OnPlay() {
   if (Module::DrLive() <= 0 && GameConfig::Data().TimeInfinitiCount.empty()) return OnLive();

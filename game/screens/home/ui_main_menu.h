@@ -11,6 +11,8 @@ namespace hexpour {
 
 class HomeStage;
 
+// The levels before it follow one another without a visit home.
+inline constexpr int kFirstLevelAtHome = 4;
 // The level numbers from which the home screen shows each feature.
 inline constexpr int kArchirmentLevel = 5;
 inline constexpr int kSpinLevel = 6;
@@ -33,6 +35,7 @@ class UIMainMenu : public Component {
   void OnNoticePiggy();
   void OnNoticeSpin();
   void OnNoticeDaily();
+  void OnNoticeArchirment();
   void OnVFXChangeProfile() { vfxProfile->Play(); }
   void ActiveBtnClassic() { btnClassicMode->SetActive(true); }
   void ActiveBtnWinStreak() { btnWinStreak->SetActive(true); }

@@ -1,5 +1,6 @@
 // After a win the path moves on, and some levels introduce the feature that they open.
 #include "game/foundation/dialogs/dialog_manager.h"
+#include "game/meta/achievements/popup_archirment.h"
 #include "game/meta/offers/no_ads_offers.h"
 #include "game/meta/spin/popup_spin.h"
 #include "game/screens/home/ui_main_menu.h"
@@ -8,7 +9,6 @@ namespace hexpour {
 namespace {
 
 constexpr double kPause = 2.5;
-constexpr int kFirstLevelAtHome = 4;
 
 }  // namespace
 
@@ -40,7 +40,10 @@ Routine UIMainMenu::OfferNoAds() {
 
 void UIMainMenu::ShowEventLevel4() {
   DialogManager::Instance()->CloseAllDialog();
+  btnArchirment->SetActive(false);
   OnArchirment();
+  DialogManager::Instance()->GetDialog<Popup_Archirment>()->OnlyOneEventClose(
+      [this] { btnArchirment->SetActive(true); });
 }
 
 void UIMainMenu::ShowEventLevel5() {

@@ -2,7 +2,10 @@
 #include "engine/device/preferences.h"
 #include "game/foundation/data_config.h"
 #include "game/foundation/dialogs/dialog_manager.h"
+#include "game/foundation/game_manager.h"
 #include "game/foundation/module.h"
+#include "game/meta/achievements/popup_archirment.h"
+#include "game/meta/battle_pass/popup_battle_pass.h"
 #include "game/meta/daily/popup_daily.h"
 #include "game/meta/lives/popup_lives.h"
 #include "game/meta/offers/no_ads_offers.h"
@@ -32,8 +35,15 @@ void UIMainMenu::OnFirstVisit() {
 void UIMainMenu::OpenDueFeature() {
   const DataConfig& player = GameConfig::Data();
   std::vector<Handler> due;
+  GameManager& records = *GameManager::Instance();
+  if (player.LevelNumber() > kBattlePassLevel && records.battlePassModel.CheckClaim()) {
+    due.push_back(&UIMainMenu::OnBattlePass);
+  }
   if (player.TimeCDDaily[0].empty() && !Module::CheckFirstDay()) due.push_back(&UIMainMenu::OnDaily);
   if (player.HasSpin()) due.push_back(&UIMainMenu::OnSpin);
+  if (records.archirmentSave.CheckCollect() && player.LevelNumber() >= kFirstLevelAtHome) {
+    due.push_back(&UIMainMenu::OnArchirment);
+  }
   OpenOneOf(due);
 }
 
@@ -57,10 +67,13 @@ void UIMainMenu::OnDaily() { OpenDialog<Popup_Daily>().CallStart(); }
 
 void UIMainMenu::OnSpin() { OpenDialog<Popup_Spin>().CallStart(); }
 
-void UIMainMenu::OnArchirment() {}
+void UIMainMenu::OnArchirment() { OpenDialog<Popup_Archirment>().CallStart(); }
 
 void UIMainMenu::OnWinStreak() {}
 
-void UIMainMenu::OnBattlePass() {}
+void UIMainMenu::OnBattlePass() {
+  if (GameConfig::Data().LevelNumber() < kBattlePassLevel && !GameManager::Instance()->IsTestUI) return;
+  OpenDialog<Popup_BattlePass>().CallStart();
+}
 
 }  // namespace hexpour

@@ -3,6 +3,7 @@
 #include "game/board/hexa_data.h"
 #include "game/foundation/data_config.h"
 #include "game/foundation/rewarded_video.h"
+#include "game/meta/achievements/type_archirment.h"
 
 namespace hexpour {
 
@@ -18,6 +19,7 @@ struct Booster {
   int DataConfig::*stock;
   int DataConfig::*unlockLevel;
   bool DataConfig::*introduced;
+  TypeArchirment counter;
 
   bool IsLocked(const DataConfig& player) const { return player.LevelNumber() < player.*unlockLevel; }
   // It waits for the player to pick a stack; any other acts at once.
@@ -29,11 +31,11 @@ struct Booster {
 // In the order of BoosterType.
 inline constexpr Booster kBoosters[] = {
     {BoosterType::Hammer, "HAMMER", "Tap any stack to clear it", "hammer", "Remove", 20, &DataConfig::Remove,
-     &DataConfig::LevelUnlockRemove, &DataConfig::IsShowRemove},
+     &DataConfig::LevelUnlockRemove, &DataConfig::IsShowRemove, TypeArchirment::UseHammer},
     {BoosterType::Glove, "GLOVE", "Move and replace a tile stack on the board", "glove", "Swap", 60,
-     &DataConfig::Swap, &DataConfig::LevelUnlockSwap, &DataConfig::IsShowSwap},
+     &DataConfig::Swap, &DataConfig::LevelUnlockSwap, &DataConfig::IsShowSwap, TypeArchirment::UseGlove},
     {BoosterType::Refresh, "REFRESH", "Refresh tray to get new stack options", "refresh", "Roll", 15,
-     &DataConfig::Roll, &DataConfig::LevelUnlockRoll, &DataConfig::IsShowRoll},
+     &DataConfig::Roll, &DataConfig::LevelUnlockRoll, &DataConfig::IsShowRoll, TypeArchirment::UseRefresh},
 };
 
 constexpr const Booster& BoosterOf(BoosterType type) { return kBoosters[static_cast<int>(type)]; }

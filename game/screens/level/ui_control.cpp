@@ -14,6 +14,7 @@
 #include "game/foundation/module.h"
 #include "game/foundation/player_events.h"
 #include "game/foundation/widgets/ui_button.h"
+#include "game/meta/achievements/popup_archirment.h"
 #include "game/meta/offers/no_ads_offers.h"
 #include "game/meta/shop/popup_shop.h"
 #include "game/screens/dialogs/popup_setting.h"
@@ -44,6 +45,7 @@ void UIControl::Start() {
   for (UIButton* button : {btnCoin, btnCoinClassic}) button->SetUpEvent([this] { OnShop(); });
   for (UIButton* button : {btnSetting, btnSettingClassic}) button->SetUpEvent([this] { OnSetting(); });
   btnCloseBanner->SetUpEvent([] { OpenDialog<Popup_RemoveAds>().CallStart(); });
+  for (UIButton* button : {btnAds, btnAdsClassic}) button->SetUpEvent([this] { OnAds(); });
   for (const Booster& booster : kBoosters) {
     ButtonOf(booster.type).btn->SetUpEvent([this, &booster] { OnBooster(booster.type); });
   }
@@ -123,6 +125,8 @@ float UIControl::GetPosZBooster() const {
   const Vec3 slide(rectBot->LocalToWorld() * Vec4(0, rectBot->AnchoredPosition().y - kBarInset, 0, 0));
   return Behind(glove.Position() - slide, 0).z;
 }
+
+void UIControl::OnAds() { OpenDialog<Popup_Archirment>().CallStart(); }
 
 void UIControl::OnSetting() {
   OpenDialog<Popup_Setting>().CallStart();

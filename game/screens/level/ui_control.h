@@ -55,6 +55,8 @@ class UIControl : public Component {
 
   void OnSetting();
   void OnShop();
+  // The achievements.
+  void OnAds();
 
   // The goal and the score: ui_control_goal.cpp.
   void SetInitRequirment();

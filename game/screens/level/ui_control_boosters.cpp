@@ -14,6 +14,8 @@ namespace hexpour {
 namespace {
 
 void CountUse(BoosterType type) {
+  CountArchirment(TypeArchirment::UseBooster);
+  CountArchirment(BoosterOf(type).counter);
   LevelControl& level = *LevelControl::Instance();
   level.SetCountUseBoosterOneLevel(level.CountUseBoosterOneLevel() + 1);
   QvnTavirTracking::LogEventUseBoosterUa();
