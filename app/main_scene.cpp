@@ -16,6 +16,7 @@
 #include "game/meta/achievements/popup_archirment.h"
 #include "game/meta/battle_pass/popup_active_gold_pass.h"
 #include "game/meta/battle_pass/popup_battle_pass.h"
+#include "game/meta/building/popup_tutorial.h"
 #include "game/meta/daily/popup_daily.h"
 #include "game/meta/league/popup_ranked.h"
 #include "game/meta/lives/popup_lives.h"
@@ -25,6 +26,7 @@
 #include "game/meta/reward/popup_claim_reward.h"
 #include "game/meta/shop/popup_shop.h"
 #include "game/meta/spin/popup_spin.h"
+#include "game/meta/win_streak/popup_win_streak.h"
 #include "game/screens/curtains/popup_loading.h"
 #include "game/screens/curtains/popup_splash.h"
 #include "game/screens/dialogs/exit_dialogs.h"
@@ -74,6 +76,7 @@ DialogManager& AddInterface(Node& scene, Camera& camera) {
   dialogs.AddTemplates<Popup_Shop, Popup_RemoveAds, Popup_NoAds24h, Popup_Piggy>();
   dialogs.AddTemplates<Popup_Lives, Popup_Daily, Popup_Spin>();
   dialogs.AddTemplates<Popup_Archirment, Popup_BattlePass, Popup_ActiveGoldPass>();
+  dialogs.AddTemplates<Popup_Tutorial>();
   dialogs.menuItem = Spawn<MenuHome>(*dialogs.dialogParent).GetNode();
   dialogs.rectLoading = Spawn<Popup_Loading>(canvas).GetNode();
   canvas.AddChild().Add<Popup_LoadingAds>();
@@ -108,7 +111,7 @@ void BuildMainScene(const Launch& launch) {
   Camera& camera = AddCamera(scene.node);
   scene.node.AddChild().Add<SoundManager>();
   DialogManager& dialogs = AddInterface(scene.node, camera);
-  Spawn<Popup_ClaimReward>(*dialogs.overlayParent);
+  Spawn<Popup_ClaimReward>(*dialogs.overlayParent).rectWorld = AddWinStreak(scene.node);
   AddBoard(scene.node, camera, dialogs);
   Spawn<FPSDisplay>(scene.node).IsDeveloper = launch.debug;
   if (launch.debug) Spawn<CheatLevel>(scene.node);

@@ -13,6 +13,7 @@
 #include "game/foundation/game_manager.h"
 #include "game/foundation/module.h"
 #include "game/foundation/sound_manager.h"
+#include "game/meta/win_streak/streak_rules.h"
 #include "game/screens/curtains/popup_loading.h"
 #include "game/screens/dialogs/popup_game_over.h"
 #include "game/screens/dialogs/popup_game_over_classic.h"
@@ -44,12 +45,6 @@ LevelClassicModel& Classic() { return GameManager::Instance()->levelClassicModel
 void SetLevelAside() {
   Level().resourceWin = Level().resource->GetValue();
   Level().resource.reset();
-}
-
-void ClimbWinStreak(DataConfig& player) {
-  if (player.IsNewEventWinStreak) return;
-  player.IsUpStreak = true;
-  if (++player.CurrentStateWinStreak % kWinsPerStreakChest == 0) player.IsNewRewardStreak = true;
 }
 
 // The player may try the file again, or go home.

@@ -21,6 +21,10 @@ void DataConfig::RepairJson(Json& json) {
 void DataConfig::EndWinStreakEvent() {
   TimeOpenEventWinStreak.clear();
   IsNewEventWinStreak = true;
+  RestartWinStreak();
+}
+
+void DataConfig::RestartWinStreak() {
   CurrentStateWinStreak = OldStateWinStreak = 0;
   CollectWinStreaks.assign(kStreakChests, false);
 }

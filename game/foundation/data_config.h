@@ -79,6 +79,8 @@ struct DataConfig {
   float PiggyFill() const { return static_cast<float>(CurrentPigy) / kPiggyCapacity; }
   // Enough levels have been won to spin the wheel.
   bool HasSpin() const { return CurrentSpin >= MaxSpin; }
+  // Back to the foot of the tower, with no chest taken.
+  void RestartWinStreak();
   // No event runs, and its tower is as new.
   void EndWinStreakEvent();
 };

@@ -6,6 +6,7 @@
 #include "game/board/level_data.h"
 #include "game/meta/achievements/archirment_data.h"
 #include "game/meta/battle_pass/battle_pass_model.h"
+#include "game/meta/building/building_model.h"
 #include "game/meta/league/ranked_model.h"
 #include "sdk/kernel/core/kernel_loaded_view.h"
 
@@ -32,6 +33,9 @@ class GameManager : public KernelLoadedView {
   void LoadingDataBattlePass();
   void SaveArchirment() const;
   void SaveBattlePass() const;
+  // Nothing in play advances the buildings, so neither is part of a start or a save.
+  void LoadingDataBuilding() { buildingModel = LoadBuildingModel(); }
+  void SaveBuilding() const { SaveBuildingModel(buildingModel); }
 
   Ref<Camera> camera;
   // Start-up is over. Until then nothing is saved, so that the files keep what the next start will load.
@@ -42,6 +46,7 @@ class GameManager : public KernelLoadedView {
   // None if its template cannot be read; its saved file is then left alone.
   std::optional<LevelClassicModel> levelClassicModel;
   RankedModel rankedModel;
+  BuildingModel buildingModel;
   // For testing: every collected run counts for 500 tiles; the home screen opens all its features.
   bool IsCheat = false;
   bool IsTestUI = false;

@@ -8,6 +8,7 @@
 #include "game/foundation/data_config.h"
 #include "game/foundation/dialogs/dialog_manager.h"
 #include "game/foundation/game_manager.h"
+#include "game/meta/win_streak/popup_win_streak.h"
 #include "game/screens/curtains/popup_loading.h"
 #include "game/screens/curtains/popup_splash.h"
 #include "game/screens/home/ui_main_menu.h"
@@ -61,6 +62,7 @@ std::string_view Driver::ScreenInFront() const {
   if (!GameManager::Instance()) return "test";
   if (Popup_Splash::Instance()->ActiveSelf()) return "splash";
   if (Popup_Loading::Instance()->ActiveSelf()) return "loading";
+  if (Popup_WinStreak::Instance()->ActiveSelf()) return "streak";
   if (UIMainMenu::Instance()->ActiveSelf()) return "home";
   return GameControl::Instance()->IsClassicMode ? "endless" : "level";
 }

@@ -2,6 +2,7 @@
 
 #include "game/foundation/data_config.h"
 #include "game/foundation/game_manager.h"
+#include "game/meta/win_streak/popup_win_streak.h"
 #include "game/screens/home/ui_main_menu.h"
 #include "game/screens/interstitials.h"
 
@@ -11,6 +12,7 @@ namespace {
 void OpenDueFeature() {
   const DataConfig& player = GameConfig::Data();
   std::vector<UIMainMenu::Handler> due;
+  if (Popup_WinStreak::CheckShowOn()) due.push_back(&UIMainMenu::OnWinStreak);
   GameManager& records = *GameManager::Instance();
   if (player.LevelNumber() >= kBattlePassLevel && records.battlePassModel.CheckClaim()) {
     due.push_back(&UIMainMenu::OnBattlePass);

@@ -6,6 +6,7 @@
 #include "game/foundation/module.h"
 #include "game/foundation/player_events.h"
 #include "game/meta/shop/popup_shop.h"
+#include "game/meta/win_streak/streak_rules.h"
 #include "game/screens/dialogs/exit_dialogs.h"
 #include "game/screens/level/ui_control.h"
 #include "game/screens/widgets/ui_heart.h"
@@ -19,11 +20,6 @@ constexpr int kFirstStreakLevel = 15;
 
 constexpr Vec2 kPlayOnBeside{-185, -226}, kPlayOnAlone{0, -226}, kReviveAt{185, -224};
 constexpr float kWarningSeconds = 0.15f;
-
-float ShareOfNextChest(int streak) {
-  if (streak >= kStreakChests * kWinsPerStreakChest) return 1;
-  return static_cast<float>(streak % kWinsPerStreakChest) / kWinsPerStreakChest;
-}
 
 }  // namespace
 
@@ -99,9 +95,7 @@ void Popup_GameOver::OnX() {
   if (player.LevelNumber() < kFirstStreakLevel) return OnHide();
   if (std::exchange(player.IsUpStreak, false)) return WarnOfStreakLoss();
   OnHide();
-  if (player.CurrentStateWinStreak == 0) return;
-  player.CurrentStateWinStreak = player.OldStateWinStreak = 0;
-  player.CollectWinStreaks.assign(kStreakChests, false);
+  if (player.CurrentStateWinStreak != 0) player.RestartWinStreak();
 }
 
 void Popup_GameOver::WarnOfStreakLoss() {

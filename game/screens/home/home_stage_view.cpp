@@ -1,6 +1,8 @@
+#include "engine/scene/scene.h"
 #include "engine/time/animator.h"
 #include "engine/world/mesh_renderer.h"
 #include "game/board/pieces/shapes.h"
+#include "game/meta/building/building_manager.h"
 #include "game/screens/home/home_stage.h"
 #include "game/theme/backdrop.h"
 #include "game/theme/effects.h"
@@ -106,6 +108,7 @@ void BuildView(HomeStage& stage) {
   stage.camera->sortingOrder = kOverBoard;
   stage.backdrop = AddSky(eye);
   stage.plot = AddIsland(stage).AddChild();
+  Spawn<BuildingManager>(*stage.plot);
 }
 
 }  // namespace hexpour

@@ -7,6 +7,7 @@
 #include "game/foundation/data_config.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/module.h"
+#include "game/meta/building/building_manager.h"
 #include "game/screens/curtains/popup_loading.h"
 #include "game/screens/home/home_stage.h"
 #include "game/screens/home/menu_home.h"
@@ -84,6 +85,7 @@ void UIMainMenu::OnEnable() {
   ShowLevelPath();
   ShowGatedButtons();
   stage->SetActive(true);
+  if (BuildingManager::Instance()) BuildingManager::Instance()->SetActive(true);
 }
 
 void UIMainMenu::OnDisable() {
@@ -93,6 +95,7 @@ void UIMainMenu::OnDisable() {
   Module::Event_ChangeAvatar().Unsubscribe(*this);
   Module::Event_NoticeDaily().Unsubscribe(*this);
   if (MenuHome::Instance()) MenuHome::Instance()->SetActive(false);
+  if (BuildingManager::Instance()) BuildingManager::Instance()->SetActive(false);
   if (stage) stage->SetActive(false);
 }
 

@@ -12,6 +12,7 @@
 #include "game/meta/piggy/popup_piggy.h"
 #include "game/meta/profile/popup_profile.h"
 #include "game/meta/spin/popup_spin.h"
+#include "game/meta/win_streak/popup_win_streak.h"
 #include "game/screens/home/menu_home.h"
 #include "game/screens/home/popup_setting_home.h"
 #include "game/screens/home/ui_main_menu.h"
@@ -35,6 +36,9 @@ void UIMainMenu::OnFirstVisit() {
 void UIMainMenu::OpenDueFeature() {
   const DataConfig& player = GameConfig::Data();
   std::vector<Handler> due;
+  // The tower waits while the battle pass is introduced.
+  if (Popup_WinStreak::CheckShowOn() && player.LevelNumber() != kBattlePassLevel)
+    due.push_back(&UIMainMenu::OnWinStreak);
   GameManager& records = *GameManager::Instance();
   if (player.LevelNumber() > kBattlePassLevel && records.battlePassModel.CheckClaim()) {
     due.push_back(&UIMainMenu::OnBattlePass);
@@ -69,7 +73,10 @@ void UIMainMenu::OnSpin() { OpenDialog<Popup_Spin>().CallStart(); }
 
 void UIMainMenu::OnArchirment() { OpenDialog<Popup_Archirment>().CallStart(); }
 
-void UIMainMenu::OnWinStreak() {}
+void UIMainMenu::OnWinStreak() {
+  if (GameConfig::Data().LevelNumber() < kWinStreakLevel && !GameManager::Instance()->IsTestUI) return;
+  Popup_WinStreak::Instance()->CallStart();
+}
 
 void UIMainMenu::OnBattlePass() {
   if (GameConfig::Data().LevelNumber() < kBattlePassLevel && !GameManager::Instance()->IsTestUI) return;

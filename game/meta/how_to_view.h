@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/theme/widgets.h"
+
+// How each event is played, in three pictured steps.
+namespace hexpour {
+
+// Of the card that one of them fills, with room for a ribbon above and a button below.
+inline constexpr Vec2 kHowToCard{880, 1120};
+inline constexpr Vec2 kHowToButtonAt{0, -400};
+
+Node& WinStreakHowTo(Node& card, std::string name);
+Node& BattlePassHowTo(Node& card, std::string name);
+
+}  // namespace hexpour
