@@ -174,6 +174,14 @@ TEST_F(CheatJourney, ThePanelLoadsAnyLevelAndIgnoresWhatIsNoIndex) {
   EXPECT_TRUE(IsPressTaken());
 }
 
+TEST_F(CheatJourney, ALevelLoadedFromTheTowerComesToTheFront) {
+  options.debug = true;
+  StartAtHome(16);
+  game->Tap("UIMainMenu.btnWinStreak");
+  Cheat("41");
+  AwaitScreen("level");
+}
+
 TEST_F(CheatJourney, TheOverlayStepsThroughFrameRates) {
   options.debug = true;
   Launch().Wait(2);

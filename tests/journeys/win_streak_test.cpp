@@ -108,6 +108,21 @@ TEST_F(WinStreak, AChestNotYetSeenFollowsTheOfferAtTheNextLaunch) {
   EXPECT_EQ(Chests(), "r");
 }
 
+TEST_F(WinStreak, ANegativeStreakStartsAtTheFootAndTheBackKeyLeadsOut) {
+  BeInEvent(-7, -4);
+  StartAtHome(18);
+  game->Tap("UIMainMenu.btnWinStreak");
+  game->Wait(0.5);
+  EXPECT_EQ(LitWindows(), 1);
+  EXPECT_EQ(Record().TimeOpenEventWinStreak, player.TimeOpenEventWinStreak);
+
+  game->Press(Key::Escape);
+  EXPECT_FALSE(Shows("Popup_WinStreak.trfTut"));
+  EXPECT_EQ(game->ScreenInFront(), "streak");
+  game->Press(Key::Escape);
+  EXPECT_EQ(game->ScreenInFront(), "home");
+}
+
 TEST_F(WinStreak, TheClimbTakesHalfASecondAStepAndLightsWhatItPasses) {
   BeInEvent(5, 7);
   player.CollectWinStreaks[0] = true;

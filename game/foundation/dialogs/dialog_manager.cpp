@@ -1,10 +1,9 @@
 #include "game/foundation/dialogs/dialog_manager.h"
 
 #include "engine/core/type_name.h"
-#include "engine/device/input.h"
 #include "engine/ui/canvas.h"
 #include "game/foundation/dialogs/popup.h"
-#include "game/foundation/widgets/ui_button.h"
+#include "game/foundation/widgets/back_key.h"
 
 namespace hexpour {
 
@@ -65,12 +64,10 @@ void DialogManager::SortLayerLoading() {
 
 // The back key does what a press on the front dialog's close control would do, and nothing more.
 void DialogManager::Update() {
-  if (!Input().KeyDown(Key::Escape) || Input().IsTyping()) return;
+  if (!IsBackKeyDown()) return;
   const std::vector<Ref<Dialog>> shown = ShownDialogs();
   const auto* front = shown.empty() ? nullptr : dynamic_cast<Popup*>(shown.front().Get());
-  if (!front || !front->closeControl || !front->IsAtRest()) return;
-  Node& control = *front->closeControl;
-  if (PressTargetAt(ScreenRect(control).Centre()) == &control) front->closeControl->OnClick();
+  if (front && front->closeControl && front->IsAtRest()) ClickIfInReach(*front->closeControl);
 }
 
 }  // namespace hexpour

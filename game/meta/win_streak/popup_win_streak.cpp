@@ -3,6 +3,7 @@
 #include "engine/device/preferences.h"
 #include "game/board/game_control.h"
 #include "game/foundation/module.h"
+#include "game/foundation/widgets/back_key.h"
 #include "game/meta/reward/popup_claim_reward.h"
 #include "game/meta/win_streak/win_streak_control.h"
 #include "game/screens/home/ui_main_menu.h"
@@ -18,6 +19,10 @@ void Popup_WinStreak::Awake() {
   btnCloseTut->SetUpEvent([this] { trfTut->SetActive(false); });
   scrollbar->onValueChanged.Subscribe(*this, [this](float) { OnChangeValue(); });
   CountdownLabel::AddTo(*txtTime, &GameControl::CountDownWinStreak);
+}
+
+void Popup_WinStreak::Update() {
+  if (IsBackKeyDown()) ClickIfInReach(trfTut->ActiveSelf() ? *btnCloseTut : *btnClose);
 }
 
 void Popup_WinStreak::CallStart() {
@@ -47,7 +52,10 @@ bool Popup_WinStreak::CheckShowOn() {
 }
 
 void Popup_WinStreak::OnHide() {
-  if (!CanHide) return;
+  if (CanHide) Close();
+}
+
+void Popup_WinStreak::Close() {
   WinStreakControl::Instance()->SetActive(false);
   SetActive(false);
 }

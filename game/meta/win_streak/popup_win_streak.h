@@ -19,6 +19,8 @@ class Popup_WinStreak : public Component {
   // A chest is waiting that the player has not seen.
   static bool CheckShowOn();
   void OnHide();
+  // At once, wherever the camera is.
+  void Close();
   void OnGotoLevel();
   void OnChangeValue();
   void SetValueScrollBar(float value);
@@ -34,6 +36,7 @@ class Popup_WinStreak : public Component {
 
  private:
   void Awake() override;
+  void Update() override;
 
   void ShowControls(bool shown);
 };

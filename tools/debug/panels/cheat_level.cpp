@@ -2,6 +2,7 @@
 
 #include "game/board/game_control.h"
 #include "game/foundation/dialogs/dialog_manager.h"
+#include "game/meta/win_streak/popup_win_streak.h"
 #include "game/screens/curtains/popup_loading.h"
 #include "game/screens/curtains/popup_splash.h"
 #include "game/screens/home/ui_main_menu.h"
@@ -17,6 +18,14 @@ std::optional<int> ParseIndex(std::string_view text) {
   return TryParse<int>(text);
 }
 
+// The panel lies over every screen, so any of them may be open.
+void ClearScreen() {
+  DialogManager::Instance()->CloseAllDialog();
+  DialogManager::Instance()->SetCanvasRanked(false);
+  Popup_WinStreak::Instance()->Close();
+  UIMainMenu::Instance()->OnHide();
+}
+
 }  // namespace
 
 void CheatLevel::OnCheat() {
@@ -25,8 +34,7 @@ void CheatLevel::OnCheat() {
   if (!index || Popup_Splash::Instance()->ActiveSelf()) return;
   GameControl::Instance()->ClearBoard();
   Popup_Loading::Instance()->CallStart(Popup_Loading::kTime, [level = std::max(*index, 0)] {
-    DialogManager::Instance()->CloseAllDialog();
-    UIMainMenu::Instance()->OnHide();
+    ClearScreen();
     // This presents the goal as well, a second later.
     GameControl::Instance()->LoadLevel(level);
   });

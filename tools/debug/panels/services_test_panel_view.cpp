@@ -138,7 +138,7 @@ void BuildView(ServicesTestPanel& panel) {
   root.Add<Canvas>(kSortingOrder);
   theme::Backdrop::AddTo(root);
   theme::Icon(root, "fx/rays", {.color = kWhite.WithAlpha(0.2f)}).GetNode().Add<BackgroundFitter>();
-  theme::Title(root, "", {.at = {-290, kHeaderY}, .anchor = theme::kTop, .size = 68, .text = "TEST SCENE"});
+  theme::Title(root, "", {.at = {-274, kHeaderY}, .anchor = theme::kTop, .size = 68, .text = "TEST SCENE"});
   panel.textCoin = theme::Counter(root, "textCoin", {.at = {330, kHeaderY}, .anchor = theme::kTop});
 
   UIDebugLog& log = AddLogPanel(root, kPageTop + kPageSize.y + 20);
