@@ -1,6 +1,7 @@
 #include "tests/support/board_journey.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/device/preferences.h"
 #include "engine/world/camera.h"
@@ -66,12 +67,19 @@ void BoardJourney::PlayLevel() {
   }
   WaitUntil([] { return Flow().isGamePlay; });
   for (Settle(); Flow().isGamePlay; Settle()) {
-    const Match match(Level().GetBoard().Slots(), Level().resource->RequirmentData,
-                      Level().CountRequirmentProcess());
-    if (match.IsOver()) return WaitUntil([] { return !Flow().isGamePlay; });
-    const Move move = ReferencePlayer(match).Choose(match, TrayShown());
-    game->Place(move.piece, move.slot);
+    if (!PlaceBestPiece()) return WaitUntil([] { return !Flow().isGamePlay; });
   }
+}
+
+bool BoardJourney::PlaceBestPiece() {
+  const LevelRequirmentData endless{.HexaStackRequirment = INT_MAX};
+  const Match match(Level().GetBoard().Slots(),
+                    Flow().IsClassicMode ? endless : Level().resource->RequirmentData,
+                    Level().CountRequirmentProcess());
+  if (match.IsOver()) return false;
+  const Move move = ReferencePlayer(match).Choose(match, TrayShown());
+  game->Place(move.piece, move.slot);
+  return true;
 }
 
 Tray BoardJourney::TrayShown() {

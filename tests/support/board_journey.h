@@ -32,6 +32,8 @@ class BoardJourney : public Journey {
   void Settle();
   // The reference player places pieces through the driver until the level is won or lost.
   void PlayLevel();
+  // One of its moves. False if the game is already decided.
+  bool PlaceBestPiece();
   Tray TrayShown();
 
   static GameControl& Flow() { return *GameControl::Instance(); }

@@ -61,9 +61,9 @@ int Process::Wait() {
 std::string Process::Output() const { return ReadFile(folder_ / kStreams[STDOUT_FILENO]); }
 std::string Process::Errors() const { return ReadFile(folder_ / kStreams[STDERR_FILENO]); }
 
-bool Eventually(const std::function<bool()>& done) {
+bool Eventually(const std::function<bool()>& done, std::chrono::seconds patience) {
   using namespace std::chrono;
-  for (const auto end = steady_clock::now() + 1min; !done(); std::this_thread::sleep_for(10ms)) {
+  for (const auto end = steady_clock::now() + patience; !done(); std::this_thread::sleep_for(10ms)) {
     if (steady_clock::now() > end) return false;
   }
   return true;

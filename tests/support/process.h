@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,7 +32,7 @@ class Process {
   std::optional<int> status_;
 };
 
-// Whether `done` comes true within a minute of real time.
-bool Eventually(const std::function<bool()>& done);
+// Whether `done` comes true within that much real time.
+bool Eventually(const std::function<bool()>& done, std::chrono::seconds patience = std::chrono::minutes(1));
 
 }  // namespace hexpour

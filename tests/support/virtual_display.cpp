@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fmt/core.h>
 
 #include <span>
 
@@ -40,12 +41,29 @@ bool VirtualDisplay::ShowsPicture(std::string_view title) const {
   const Window window = Find(title);
   XWindowAttributes shape;
   if (!window || !XGetWindowAttributes(connection_, window, &shape)) return false;
-  XImage* middle =
-      XGetImage(connection_, window, shape.width / 2, shape.height / 2, 1, 1, AllPlanes, ZPixmap);
-  if (!middle) return false;
-  const bool lit = XGetPixel(middle, 0, 0) & 0xffffff;
-  XDestroyImage(middle);
-  return lit;
+  return PixelAt(window, shape.width / 2, shape.height / 2) != 0;
+}
+
+unsigned long VirtualDisplay::PixelAt(Window window, int x, int y) const {
+  XImage* image = XGetImage(connection_, window, x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return 0;
+  const unsigned long rgb = XGetPixel(image, 0, 0) & 0xffffff;
+  XDestroyImage(image);
+  return rgb;
+}
+
+Color VirtualDisplay::ColorAt(std::string_view title, Vec2 point) const {
+  return Rgb(PixelAt(Find(title), static_cast<int>(point.x), static_cast<int>(point.y)));
+}
+
+void VirtualDisplay::Drag(std::string_view title, Vec2 from, Vec2 to) const {
+  const auto moveTo = [window = Find(title)](Vec2 point) {
+    return fmt::format("mousemove --window {} {:.0f} {:.0f}", window, point.x, point.y);
+  };
+  Process mouse(
+      {"env", "DISPLAY=" + name_, "xdotool", "-"},
+      fmt::format("{} mousedown 1 sleep 0.05 {} sleep 0.05 mouseup 1 sleep 0.2\n", moveTo(from), moveTo(to)));
+  if (mouse.Wait() != 0) throw std::runtime_error("xdotool failed: " + mouse.Errors());
 }
 
 void VirtualDisplay::Close(std::string_view title) const {

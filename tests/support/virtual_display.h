@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/color.h"
+#include "engine/core/math.h"
 #include "tests/support/process.h"
 
 struct _XDisplay;
@@ -17,11 +19,16 @@ class VirtualDisplay {
 
   // Whether a window of this title is up with anything but black in it.
   bool ShowsPicture(std::string_view title) const;
+  // Points are pixels from the window's top left. Black where there is no window.
+  Color ColorAt(std::string_view title, Vec2 point) const;
+  // Presses the left button, moves the mouse and lets go.
+  void Drag(std::string_view title, Vec2 from, Vec2 to) const;
   // Does what the window's close button does.
   void Close(std::string_view title) const;
 
  private:
   unsigned long Find(std::string_view title) const;
+  unsigned long PixelAt(unsigned long window, int x, int y) const;
 
   Process server_;
   std::string name_;
