@@ -12,6 +12,40 @@ namespace {
 // Enough to keep the lower part of a lock clear of its slot's face.
 constexpr float kLift = 0.7f;
 
+// A lock draws back to the far edge of its slot as the stack in front grows over it.
+class Peek : public Component {
+ public:
+  explicit Peek(HexaBlock& slot) : slot_(slot) {}
+
+ private:
+  static constexpr float kHiddenFrom = 2, kHiddenAt = 6;  // tiles in front
+  static constexpr float kRise = 0.58f, kScale = 0.75f, kSeconds = 0.25f;
+
+  void OnEnable() override { drawnBack_ = 0; }
+
+  void LateUpdate() override {
+    const float wanted = Clamp01((TilesInFront() - kHiddenFrom) / (kHiddenAt - kHiddenFrom));
+    const float step = Time().Delta() / kSeconds;
+    drawnBack_ += std::clamp(wanted - drawnBack_, -step, step);
+    GetNode().SetLocalPosition(kUp * (kRise * drawnBack_));
+    GetNode().SetLocalScale(Lerp(1.0f, kScale, drawnBack_));
+  }
+
+  // The board turns, so any neighbour may be the one.
+  float TilesInFront() const {
+    for (const Side side : kSides) {
+      const HexaBlock* other = slot_->Neighbour(side);
+      if (other && slot_->GetNode().Position().z - other->GetNode().Position().z > 1.5f * kSlotRadius) {
+        return static_cast<float>(other->hexaCtrols.size());
+      }
+    }
+    return 0;
+  }
+
+  Ref<HexaBlock> slot_;
+  float drawnBack_ = 0;
+};
+
 void AddIcon(Node& parent, Sprite sprite, Vec2 at, float size) {
   Billboard(parent, std::move(sprite), Vec2(size), kLift).GetNode().SetAnchoredPosition(at);
 }
@@ -34,7 +68,7 @@ void BuildLockView(HexaBlock& slot) {
   rotation.rotate = kCameraPitch;
   rotation.hexa = slot;
 
-  Node& sign = node.AddChild();
+  Node& sign = node.AddChild().Add<Peek>(slot).GetNode().AddChild();
   Node &video = sign.AddChild(), &coin = sign.AddChild(), &goal = sign.AddChild();
   AddIcon(video, "icon/video", {0, 0.03f}, 1.2f);
   slot.txtCoin = AddPrice(coin, "txtCoin", "icon/coin");

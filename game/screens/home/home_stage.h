@@ -26,12 +26,16 @@ class HomeStage : public Component {
   void LateUpdate() override { Fit(); }
 
   void Fit() {
-    camera->SetOrthographicSize(frame->Size().y / 2 / kPixelsPerUnit);
+    // On a short screen the island draws back to keep clear of the logo and the path; on a tall one it sinks
+    // below the side columns.
+    const float spare = frame->Size().y - 1660;
+    const float pixelsPerUnit = kPixelsPerUnit * Lerp(0.8f, 1.0f, Clamp01(spare / 260));
+    const float lawn = std::min(70.0f, 130 - 0.3f * spare);
+    camera->SetOrthographicSize(frame->Size().y / 2 / pixelsPerUnit);
+    backdrop->SetLocalScale(1 / pixelsPerUnit);
     backdrop->SetSizeDelta(frame->Size());
-    // The taller the screen, the further the island sinks below the side columns.
-    const float lawn = 130 - 0.3f * (frame->Size().y - 1660);
     Node& eye = *camera;
-    eye.SetLocalPosition(eye.LocalRotation() * Vec3(0, -lawn / kPixelsPerUnit, -kDistance));
+    eye.SetLocalPosition(eye.LocalRotation() * Vec3(0, -lawn / pixelsPerUnit, -kDistance));
   }
 };
 

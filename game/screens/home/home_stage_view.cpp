@@ -81,7 +81,6 @@ Node& AddIsland(Node& parent) {
 Node& AddSky(Node& eye) {
   Node& sky = eye.AddChild();
   sky.SetLocalPosition({0, 0, 2 * HomeStage::kDistance});
-  sky.SetLocalScale(1 / HomeStage::kPixelsPerUnit);
   sky.Add<theme::Backdrop>();
   theme::Rays(sky, {0, 120}, 1500, kWhite.WithAlpha(0.3f));
   Clip& wind = sky.Add<Animator>().AddClip("wind", 14).Loop();

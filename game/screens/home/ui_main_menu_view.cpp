@@ -10,15 +10,35 @@ constexpr float kTopRow = -95;
 constexpr float kPlayRow = 335;
 constexpr float kPathRow = 545;
 
+// Centred under the portrait; it grows to the right for a long name.
+class NamePlate : public Component {
+ public:
+  explicit NamePlate(Node& portrait)
+      : plate_(theme::Panel(portrait, {.color = theme::kInk, .radius = kLeast.y / 2}).GetNode()),
+        name_(theme::Title(*plate_, "txtName", {.at = {0, 1}, .size = 34})) {}
+
+  Text& Name() const { return *name_; }
+
+ private:
+  static constexpr Vec2 kLeast{156, 52};
+
+  void LateUpdate() override {
+    const float width = std::max(kLeast.x, name_->Bounds().Size().x + 32);
+    plate_->SetSizeDelta({width, kLeast.y});
+    plate_->SetAnchoredPosition({(width - kLeast.x) / 2, -92});
+  }
+
+  Ref<Node> plate_;
+  Ref<Text> name_;
+};
+
 void AddTopRow(UIMainMenu& menu) {
   menu.btnProfile =
       theme::Button(menu, "btnProfile",
                     {.at = {95, kTopRow}, .anchor = theme::kTopLeft, .size = {140, 150}, .face = Face::Gold});
   menu.imgAvatar =
       theme::Icon(*menu.btnProfile, "avatar/1", {.at = {0, 7}, .size = 116, .name = "imgAvatar"});
-  Node& plate =
-      theme::Panel(*menu.btnProfile, {.at = {0, -88}, .size = {176, 52}, .color = theme::kInk, .radius = 26});
-  menu.txtName = theme::Title(plate, "txtName", {.at = {0, 1}, .box = {160, 0}, .size = 34});
+  menu.txtName = menu.btnProfile->GetNode().Add<NamePlate>(*menu.btnProfile).Name();
   menu.vfxProfile = theme::Burst(*menu.btnProfile, "", {0, 0});
 
   menu.btnLive = theme::BareButton(menu, "btnLive", {{-122, kTopRow}, theme::kTop, UIHeart::kSize});

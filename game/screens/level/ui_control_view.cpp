@@ -36,7 +36,7 @@ void AddShortcuts(Node& layout, const std::string& suffix, const Shortcuts& fiel
       layout, "btnSetting" + suffix,
       {.at = {-90, -45}, .anchor = theme::kRight, .size = kShortcutSize, .face = Face::Blue, .icon = "gear"});
   fields.achievements = theme::Button(layout, "btnAds" + suffix,
-                                      {.at = {-90, -185},
+                                      {.at = {-220, -45},
                                        .anchor = theme::kRight,
                                        .size = kShortcutSize,
                                        .face = Face::Blue,
@@ -56,8 +56,8 @@ Animator& AddTileIcon(Node& holder) {
 }
 
 void AddGoal(UIControl& ui, Node& layout) {
-  ui.rectGoal = theme::Box(layout, "", {.at = {-36, -112}});
-  ui.txtLevel = theme::Title(*ui.rectGoal, "txtLevel", {.at = {36, 88}, .box = {340, 0}, .size = 58});
+  ui.rectGoal = theme::Box(layout, "", {.at = {-36, -98}});
+  ui.txtLevel = theme::Title(*ui.rectGoal, "txtLevel", {.at = {36, 82}, .box = {320, 0}, .size = 58});
 
   ui.rectProcess = theme::Box(*ui.rectGoal, "rectProcess", {.at = {60, 0}, .size = UIControl::kGoalBarSize});
   ui.imgProcess = theme::Bar(*ui.rectProcess, "imgProcess", {.height = 72});
@@ -101,7 +101,7 @@ void AddHighScore(UIControl& ui, Node& layout) {
 
 void AddScore(UIControl& ui, Node& layout) {
   Node& plate =
-      theme::Panel(layout, {.at = {24, -112}, .size = {332, 76}, .color = theme::kInk, .radius = 38});
+      theme::Panel(layout, {.at = {24, -102}, .size = {332, 76}, .color = theme::kInk, .radius = 38});
   ui.txtScore = theme::Title(plate, "txtScore", {.at = {24, 0}, .box = {230, 0}, .size = 56});
   ui.rectIconHexaClassic = theme::Box(plate, "rectIconHexaClassic", {.at = {-146, 0}});
   ui.animHexaRequirmentClassic = AddTileIcon(*ui.rectIconHexaClassic);
@@ -116,7 +116,7 @@ void AddScore(UIControl& ui, Node& layout) {
 }
 
 Node& AddWarning(Node& bar) {
-  Node& warning = theme::Box(bar, "rectWarning", {.at = {0, -205}, .size = {480, 70}});
+  Node& warning = theme::Box(bar, "rectWarning", {.at = {0, -192}, .size = {480, 70}});
   Node& plate = theme::Capsule(warning, "", Face::Red, {.size = warning.Size()});
   theme::Icon(plate, "warning", {.at = {26, 4}, .anchor = theme::kLeft, .size = 88});
   theme::Title(plate, "",
@@ -147,7 +147,7 @@ UIControl::BoosterButton AddBooster(Node& bar, const Booster& booster, Vec2 at) 
       theme::Icon(base, "lock",
                   {.at = {-8, 34}, .anchor = theme::kBottomRight, .size = 76, .name = named("rectLock")})
           .GetNode();
-  button.rectCoin = theme::Box(base, named("rectCoin"), {{-10, 28}, theme::kBottomRight, {112, 54}});
+  button.rectCoin = theme::Box(base, named("rectCoin"), {{-4, 30}, theme::kBottomRight, {128, 60}});
   button.txtCoin = theme::Counter(*button.rectCoin, named("txtCoin"), {.size = button.rectCoin->Size()});
   button.vfxCollect = theme::Burst(base, named("vfxCollect"), {0, 0});
   return button;
