@@ -160,6 +160,7 @@ TEST_F(CheatJourney, ThePanelLoadsAnyLevelAndIgnoresWhatIsNoIndex) {
     AwaitScreen("level");
     AwaitTray();
     EXPECT_EQ(Level().resource->Level, level);
+    EXPECT_TRUE(Shows("UIControl.txtProcess"));
     EXPECT_EQ(GameConfig::Data().LevelNumber(), 3);
   }
   for (const char* text : {"abc", "99999999999", ""}) {

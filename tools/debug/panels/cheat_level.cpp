@@ -6,6 +6,7 @@
 #include "game/screens/curtains/popup_loading.h"
 #include "game/screens/curtains/popup_splash.h"
 #include "game/screens/home/ui_main_menu.h"
+#include "game/screens/level/ui_control.h"
 #include "sdk/kernel/core/kernel.h"
 #include "sdk/kernel/values/extensions.h"
 
@@ -20,6 +21,7 @@ std::optional<int> ParseIndex(std::string_view text) {
 
 // The panel lies over every screen, so any of them may be open.
 void ClearScreen() {
+  UIControl::Instance()->DismissDialogs();
   DialogManager::Instance()->CloseAllDialog();
   DialogManager::Instance()->SetCanvasRanked(false);
   Popup_WinStreak::Instance()->Close();
@@ -35,6 +37,7 @@ void CheatLevel::OnCheat() {
   GameControl::Instance()->ClearBoard();
   Popup_Loading::Instance()->CallStart(Popup_Loading::kTime, [level = std::max(*index, 0)] {
     ClearScreen();
+    UIControl::Instance()->CallStart();
     // This presents the goal as well, a second later.
     GameControl::Instance()->LoadLevel(level);
   });
