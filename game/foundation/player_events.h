@@ -15,7 +15,6 @@ inline void LogShortcut(std::string_view placement, std::string_view shortcut) {
 }
 
 inline void LogCoinsEarned(int coins, std::string_view placement, std::string_view spendItemType) {
-  QvnTavirTracking::LogEventEarnVirtualCurrencyUa();
   QvnTavirTracking::LogEventEarnVirtualCurrency("", LevelText(), "", placement, "coin", "coin", coins,
                                                 "non_iap", spendItemType, "", false);
 }

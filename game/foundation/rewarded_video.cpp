@@ -8,11 +8,14 @@
 namespace hexpour {
 
 void PlayRewardedVideo(Object& owner, const RewardedVideo& video, Action reward) {
-  const auto grant = [owner = Ref(owner), reward = std::move(reward)] {
+  const auto grant = [owner = Ref(owner), reward = std::move(reward), earnedAt = std::string(video.earnedAt),
+                      coins = video.coins] {
     if (!owner) return;
     CountArchirment(TypeArchirment::WatchAdsReward);
     reward();
+    if (!earnedAt.empty()) QvnTavirTracking::LogEventEarnVirtualCurrencyUa();
     QvnTavirTracking::LogEventCompleteReward();
+    if (!earnedAt.empty()) LogCoinsEarned(coins, earnedAt, "video_rewarded");
   };
   Kernel::Resolve<AdsManager>()->ShowVideoAds(grant, std::string(video.adPlacement));
   QvnTavirTracking::LogEventShowReward();

@@ -12,6 +12,9 @@ struct RewardedVideo {
   std::string_view adPlacement;
   // For analytics.
   std::string_view placement, itemType, itemId;
+  // Where analytics is told that `coins` were earned; empty for a video that pays in something else.
+  std::string_view earnedAt;
+  int coins = 0;
 };
 
 // Plays a video and keeps the books on it. `reward` runs if it is watched to its end and `owner` still

@@ -119,6 +119,27 @@ TEST_F(EconomyTest, TheVideoRowsPayInOrderOnceADay) {
   }
 }
 
+TEST_F(EconomyTest, AVideoForCoinsIsBookedBetweenItsTwoEarnings) {
+  const auto expectBookedInOrder = [&](std::string_view button) {
+    Press(button);
+    game->Events();
+    WatchAd();
+    std::vector<std::string> booked;
+    for (const OutsideEvent& event : game->Events()) {
+      if (event.kind == "analytics" &&
+          (event.name.starts_with("earn_") || event.name.starts_with("complete_rwd")))
+        booked.push_back(event.name);
+    }
+    EXPECT_THAT(booked, ElementsAre("earn_virtual_currency_ua", "complete_rwd_01", "earn_virtual_currency"))
+        << button;
+  };
+  StartAtHome(4);
+  Press("UIMainMenu.btnDaily");
+  expectBookedInOrder("TaskDaily[1].btnAds");
+  Play(12, {"r10", "__", "__"}, 10);
+  expectBookedInOrder("Popup_Win.btnAds");
+}
+
 TEST_F(EconomyTest, TheWheelStopsOnThePrizeThatItPays) {
   StartAtHome(6);
   Press("UIMainMenu.btnSpin");

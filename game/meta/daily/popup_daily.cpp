@@ -2,7 +2,6 @@
 
 #include "game/board/game_control.h"
 #include "game/foundation/module.h"
-#include "game/foundation/player_events.h"
 #include "game/foundation/rewarded_video.h"
 #include "game/foundation/sound_manager.h"
 #include "game/screens/home/ui_main_menu.h"
@@ -44,10 +43,8 @@ void TaskDaily::OnCollect() {
 }
 
 void TaskDaily::OnAds() {
-  PlayRewardedVideo(*this, {"Get Daily", "PopupDaily", "coin"}, [this] {
-    Pay(*btnAds);
-    LogCoinsEarned(kDailyRewards[Row()].coins, "AdsDaily", "video_rewarded");
-  });
+  PlayRewardedVideo(*this, {"Get Daily", "PopupDaily", "coin", "", "AdsDaily", kDailyRewards[Row()].coins},
+                    [this] { Pay(*btnAds); });
 }
 
 void TaskDaily::Pay(Node& button) {

@@ -101,12 +101,14 @@ void Popup_Win::OnOpen() {
   txtCurrentPigy->SetText(player.PiggyText());
   Animate(*imgCurrentPigy).Fill(player.PiggyFill(), kRollTime);
   trfCoin2s->Play();
-  PayCoins("WinGame", "WinGame");
+  PayCoins();
+  QvnTavirTracking::LogEventEarnVirtualCurrencyUa();
+  LogCoinsEarned(kCoinReward, "WinGame", "WinGame");
 }
 
 void Popup_Win::OnAds() {
-  PlayRewardedVideo(*this, {"Get Coin Win", "PopupWin", "coin"},
-                    [this] { PayCoins("AdsWinGame", "video_rewarded"); });
+  PlayRewardedVideo(*this, {"Get Coin Win", "PopupWin", "coin", "", "AdsWinGame", kCoinReward},
+                    [this] { PayCoins(); });
 }
 
 void Popup_Win::OnPiggy() {
@@ -115,12 +117,11 @@ void Popup_Win::OnPiggy() {
   piggy.OnlyOneEventClose([this] { ShowSavings(); });
 }
 
-void Popup_Win::PayCoins(std::string_view placement, std::string_view spendItemType) {
+void Popup_Win::PayCoins() {
   Module::AddCoins(kCoinReward);
   Roll(*txtCurrentCoin, Module::DrCoin());
   trfCoins->Play();
   SoundManager::Instance()->PlayFx(Fx::CoinReward);
-  LogCoinsEarned(kCoinReward, placement, spendItemType);
 }
 
 void Popup_Win::Roll(Text& text, int to) {

@@ -44,7 +44,7 @@ class Popup_Win : public Popup {
  private:
   void ShowSavings();
   void Roll(Text& text, int to);
-  void PayCoins(std::string_view placement, std::string_view spendItemType);
+  void PayCoins();
 };
 
 void BuildView(Popup_Win& win);
