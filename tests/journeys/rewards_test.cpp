@@ -183,6 +183,19 @@ TEST_F(RewardsTest, BoostersVideosAndLocksCountAndShowInTheLevel) {
   EXPECT_EQ(TextOf("TaskArchirment[0].txtProcess"), "2/50");
 }
 
+TEST_F(RewardsTest, AChestOpenedInALevelShowsOnTheBoosterButtons) {
+  week.ArchirmentDatas[5].CurrentValue = 50;
+  Save();
+  LevelData level = LevelOn(Column({"r3", ".", "."}));
+  level.Level = 12;
+  Resume(level);
+  TapWhenReady("UIControl.btnAds");
+  game->Wait(1);
+  game->Tap("Popup_Archirment.btnReward1");
+  TapWhenReady("Popup_Archirment.btnClose");
+  EXPECT_EQ(TextOf("UIControl.txtSlotRemove"), "2");
+}
+
 TEST_F(RewardsTest, ShownTasksEarnStarsAndStarsOpenEachChestOnce) {
   for (int task : {2, 3, 5}) week.ArchirmentDatas[task].CurrentValue = 50;
   Save();

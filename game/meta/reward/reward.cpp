@@ -4,6 +4,7 @@
 #include "game/foundation/data_config.h"
 #include "game/foundation/module.h"
 #include "game/foundation/time_stamp.h"
+#include "game/screens/level/ui_control.h"
 
 namespace hexpour {
 
@@ -21,6 +22,7 @@ void Grant(const Reward& reward) {
   player.Remove = SaturatingAdd(player.Remove, reward.hammers);
   player.Swap = SaturatingAdd(player.Swap, reward.gloves);
   player.Roll = SaturatingAdd(player.Roll, reward.refreshes);
+  for (const Booster& booster : kBoosters) UIControl::Instance()->OnShowBooster(booster.type);
   if (reward.minutes <= 0) return;
   GameControl::Instance()->CountDownInfinity = reward.minutes * 60;
   player.TimeInfinitiCount = StampAfter(Module::UtcNow(), reward.minutes * 60);

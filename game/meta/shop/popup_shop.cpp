@@ -2,13 +2,14 @@
 
 #include "game/board/game_control.h"
 #include "game/board/level_control.h"
+#include "game/foundation/data_config.h"
 #include "game/foundation/dialogs/dialog_manager.h"
 #include "game/foundation/module.h"
 #include "game/foundation/sound_manager.h"
 #include "game/foundation/widgets/ui_scroll.h"
 #include "game/screens/home/ui_main_menu.h"
 #include "game/screens/interstitials.h"
-#include "game/screens/level/ui_control.h"
+#include "game/screens/widgets/ui_heart.h"
 
 namespace hexpour {
 namespace {
@@ -65,7 +66,6 @@ void Popup_Shop::Take(const ShopOffer& offer) {
   Grant(offer.reward);
   if (offer.refillsLives) Module::SetDrLive(kMaxLives);
   if (offer.removesAds) GrantNoAds();
-  for (const Booster& booster : kBoosters) UIControl::Instance()->OnShowBooster(booster.type);
   ShowHoldings();
 }
 

@@ -8,7 +8,6 @@
 #include "game/meta/shop/popup_shop.h"
 #include "game/meta/win_streak/streak_rules.h"
 #include "game/screens/dialogs/exit_dialogs.h"
-#include "game/screens/level/ui_control.h"
 #include "game/screens/widgets/ui_heart.h"
 
 namespace hexpour {
@@ -85,7 +84,6 @@ void Popup_GameOver::OnPlayOn() {
 
 void Popup_GameOver::OnRescueOffer() {
   Grant(kRescue);
-  for (const Booster& booster : kBoosters) UIControl::Instance()->OnShowBooster(booster.type);
   uiHeart->OnShow();
   QvnTavirTracking::LogEventEarnVirtualCurrencyUa();
 }
