@@ -32,6 +32,10 @@ Text& CornerCoins(Node& screen, std::string name) {
   return Counter(screen, std::move(name), {.at = {172, -95}, .anchor = kTopLeft, .size = {256, 76}});
 }
 
+Text& HomeCoins(Node& screen, std::string name) {
+  return Counter(screen, std::move(name), {.at = {203, -95}, .anchor = kTop, .size = {262, 80}});
+}
+
 Text& TitleOf(const Node& card) { return LabelOf(card); }
 
 Image& Frame(Node& parent, std::string name, const Place& place) {

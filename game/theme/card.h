@@ -23,6 +23,8 @@ Text& TitleOf(const Node& card);
 
 // The player's coins, just where a level shows them. Returns the amount's text.
 Text& CornerCoins(Node& screen, std::string name);
+// The same, just where the home screen shows them.
+Text& HomeCoins(Node& screen, std::string name);
 // The frame alone.
 Image& Frame(Node& parent, std::string name, const Place& place);
 

@@ -74,8 +74,7 @@ void BuildView(Popup_Daily& popup) {
   theme::Label(card, "", {.at = {0, kRows[1].y + 120}, .size = 46, .text = "Once a day, one after another"});
   for (int i = 0; i < kDailyRows; ++i) popup.taskDailies.push_back(AddRow(card, i));
 
-  popup.txtCoin =
-      theme::Counter(popup, "txtCoin", {.at = {203, -95}, .anchor = theme::kTop, .size = {262, 80}});
+  popup.txtCoin = theme::HomeCoins(popup, "txtCoin");
   popup.trfCoins =
       FlyingCoins::AddTo(popup, card, theme::Burst(theme::IconOf(*popup.txtCoin), "", {0, 0}, 110));
 }

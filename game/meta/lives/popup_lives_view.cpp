@@ -75,8 +75,7 @@ void BuildView(Popup_Lives& popup) {
   AddRefill(popup, card);
   AddFull(popup, card);
   Node& hearts = AddHearts(popup, card);
-  popup.txtCoin =
-      theme::Counter(popup, "txtCoin", {.at = {203, -95}, .anchor = theme::kTop, .size = {262, 80}});
+  popup.txtCoin = theme::HomeCoins(popup, "txtCoin");
   popup.uiHeart = UIHeart::AddTo(popup, {.at = {-122, -95}, .anchor = theme::kTop});
 
   popup.anim->GetClip("idle").On("OnLive", "gain");

@@ -10,18 +10,13 @@ namespace hexpour {
 namespace {
 
 void OpenDueFeature() {
-  const DataConfig& player = GameConfig::Data();
   std::vector<UIMainMenu::Handler> due;
   if (Popup_WinStreak::CheckShowOn()) due.push_back(&UIMainMenu::OnWinStreak);
-  GameManager& records = *GameManager::Instance();
-  if (player.LevelNumber() >= kBattlePassLevel && records.battlePassModel.CheckClaim()) {
+  if (GameConfig::Data().LevelNumber() >= kBattlePassLevel &&
+      GameManager::Instance()->battlePassModel.CheckClaim()) {
     due.push_back(&UIMainMenu::OnBattlePass);
   }
-  if (player.HasSpin()) due.push_back(&UIMainMenu::OnSpin);
-  if (records.archirmentSave.CheckCollect() && player.LevelNumber() >= kFirstLevelAtHome) {
-    due.push_back(&UIMainMenu::OnArchirment);
-  }
-  UIMainMenu::Instance()->OpenOneOf(due);
+  UIMainMenu::Instance()->OpenOneDue(std::move(due));
 }
 
 }  // namespace

@@ -25,8 +25,7 @@ void BuildView(Popup_Piggy& piggy) {
   piggy.imgButton = piggy.btnCoin->GetNode().Get<Image>();
   piggy.sprOnOff = {theme::ButtonSprite(Face::Green), theme::ButtonSprite(Face::Grey)};
 
-  piggy.txtCoin =
-      theme::Counter(piggy, "txtCoin", {.at = {203, -95}, .anchor = theme::kTop, .size = {262, 80}});
+  piggy.txtCoin = theme::HomeCoins(piggy, "txtCoin");
   piggy.trfCoins =
       FlyingCoins::AddTo(piggy, bank, theme::Burst(theme::IconOf(*piggy.txtCoin), "", {0, 0}, 110), 16);
 }

@@ -55,8 +55,8 @@ class UIMainMenu : public Component {
   void OnBattlePass();
   void OnPreBuilding() {}
   void OnNextBuilding() {}
-  // Draws one of them, if there is any.
-  void OpenOneOf(const std::vector<Handler>& features);
+  // Opens one at most, drawn from these and from the wheel and the achievements, if they are due.
+  void OpenOneDue(std::vector<Handler> due);
 
   // How it greets a player who has just won: ui_main_menu_events.cpp.
   void ShowEventAfterWin(int completedLevel);

@@ -32,27 +32,26 @@ void UIMainMenu::OnFirstVisit() {
   if (GameConfig::Data().LevelNumber() >= kOfferLevel) Prefs().SetInt(kHoldsBackOfferKey, 0);
 }
 
-// One at most, drawn from those that have something for the player.
 void UIMainMenu::OpenDueFeature() {
   const DataConfig& player = GameConfig::Data();
   std::vector<Handler> due;
   // The tower waits while the battle pass is introduced.
   if (Popup_WinStreak::CheckShowOn() && player.LevelNumber() != kBattlePassLevel)
     due.push_back(&UIMainMenu::OnWinStreak);
-  GameManager& records = *GameManager::Instance();
-  if (player.LevelNumber() > kBattlePassLevel && records.battlePassModel.CheckClaim()) {
+  if (player.LevelNumber() > kBattlePassLevel && GameManager::Instance()->battlePassModel.CheckClaim()) {
     due.push_back(&UIMainMenu::OnBattlePass);
   }
   if (player.TimeCDDaily[0].empty() && !Module::CheckFirstDay()) due.push_back(&UIMainMenu::OnDaily);
-  if (player.HasSpin()) due.push_back(&UIMainMenu::OnSpin);
-  if (records.archirmentSave.CheckCollect() && player.LevelNumber() >= kFirstLevelAtHome) {
-    due.push_back(&UIMainMenu::OnArchirment);
-  }
-  OpenOneOf(due);
+  OpenOneDue(std::move(due));
 }
 
-void UIMainMenu::OpenOneOf(const std::vector<Handler>& features) {
-  if (!features.empty()) (this->*features[Module::EasyRandom(static_cast<int>(features.size()))])();
+void UIMainMenu::OpenOneDue(std::vector<Handler> due) {
+  const DataConfig& player = GameConfig::Data();
+  if (player.HasSpin()) due.push_back(&UIMainMenu::OnSpin);
+  if (GameManager::Instance()->archirmentSave.CheckCollect() && player.LevelNumber() >= kFirstLevelAtHome) {
+    due.push_back(&UIMainMenu::OnArchirment);
+  }
+  if (!due.empty()) (this->*due[Module::EasyRandom(static_cast<int>(due.size()))])();
 }
 
 void UIMainMenu::OnSetting() { OpenDialog<Popup_SettingHome>().CallStart(); }
