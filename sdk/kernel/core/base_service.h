@@ -22,14 +22,14 @@ class BaseService : public Component {
   virtual void OnKernelLoaded() {}
 
   void CheckRegister() {
-    if (!std::exchange(register_, true)) Register();
+    if (!std::exchange(_register, true)) Register();
   }
 
   bool forceInitialized = true;
 
  private:
   bool initialized_ = false;
-  bool register_ = false;
+  bool _register = false;
 };
 
 }  // namespace hexpour

@@ -32,7 +32,7 @@ void RunHooks(const Node& node) {
 }  // namespace
 
 Ref<Kernel>& Kernel::kernel() { return KernelState::Get().kernel; }
-bool Kernel::IsReady() { return KernelState::Get().ready; }
+bool Kernel::IsReady() { return KernelState::Get()._ready; }
 BaseAction<>& Kernel::KernelLoaded() { return KernelState::Get().KernelLoaded; }
 int Kernel::ram() { return KernelState::Get().ram; }
 DeviceSegment Kernel::segment() { return KernelState::Get().segment; }
@@ -68,7 +68,7 @@ void Kernel::RegisterServices() {
 }
 
 Routine Kernel::PollReadiness() {
-  bool& ready = KernelState::Get().ready;
+  bool& ready = KernelState::Get()._ready;
   ready = false;
   float waited = 0;
   for (int periods = 0; !ready;) {
@@ -81,7 +81,7 @@ Routine Kernel::PollReadiness() {
     if (periods < kLastPeriod) continue;
     CheckReady(true, true);
     LogError("time out CheckService ready");
-    timeOut_ = ready = true;
+    _timeOut = ready = true;
   }
   LogInfo("[tavir check iron source] - Kernel is ready!!");
   OnKernelLoaded();
@@ -110,11 +110,11 @@ void Kernel::OnKernelLoaded() {
 }
 
 void Kernel::CheckConsent() {
-  if (timeOut_) StartRoutine(WaitForConsent());
+  if (_timeOut) StartRoutine(WaitForConsent());
 }
 
 Routine Kernel::WaitForConsent() {
-  bool& ready = KernelState::Get().ready;
+  bool& ready = KernelState::Get()._ready;
   for (ready = false; !ready; ready = CheckReady(false, false)) co_await Seconds(kConsentPollGap);
 }
 

@@ -129,10 +129,10 @@ class Kernel : public Component {
   Routine WaitForConsent();
 
   // The frame time, smoothed.
-  float deltaTime_ = 0;
-  PlayerPrefInt logSystemState_{"logSystemState"};
-  bool timeOut_ = false;
-  Pending waitCheckInternet_;
+  float _deltaTime = 0;
+  PlayerPrefInt _logSystemState{"logSystemState"};
+  bool _timeOut = false;
+  Pending waitCheckInternet;
 };
 
 }  // namespace hexpour

@@ -45,16 +45,16 @@ void Kernel::LoadParameterValueRetriever() {
 }
 
 void Kernel::OnFireBaseInitialized(bool finish) {
-  if (!finish || logSystemState_.BoolValue()) return;
-  logSystemState_.SetValue(1);
+  if (!finish || _logSystemState.BoolValue()) return;
+  _logSystemState.SetValue(1);
   FireBaseController::SetUserProperty("system_memory", std::to_string(ram()));
   FireBaseController::SetUserProperty("device_segment", std::string(NameOf(segment())));
 }
 
 void Kernel::Update() {
-  deltaTime_ += (Time().RealDelta() - deltaTime_) * kFrameTimeSmoothing;
-  if (Time().FrameCount() % kFramesBetweenStatistics != 0 || !IsReady() || deltaTime_ <= 0) return;
-  const int rate = static_cast<int>(1 / deltaTime_) / kFrameRateStep * kFrameRateStep;
+  _deltaTime += (Time().RealDelta() - _deltaTime) * kFrameTimeSmoothing;
+  if (Time().FrameCount() % kFramesBetweenStatistics != 0 || !IsReady() || _deltaTime <= 0) return;
+  const int rate = static_cast<int>(1 / _deltaTime) / kFrameRateStep * kFrameRateStep;
   FireBaseController::LogEvent("statistics", "fps_value", std::to_string(rate));
 }
 

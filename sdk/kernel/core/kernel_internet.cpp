@@ -13,15 +13,15 @@ Signal<>& Kernel::OnInternetDisconnected() { return KernelState::Get().OnInterne
 
 void Kernel::CheckConnectInternet() {
   if (IsInternetConnection()) return WaitCheckInternet();
-  waitCheckInternet_.Kill();
+  waitCheckInternet.Kill();
   OnInternetDisconnected().Raise();
 }
 
 void Kernel::WaitCheckInternet() {
-  if (waitCheckInternet_.IsPending()) return;
+  if (waitCheckInternet.IsPending()) return;
   const int64_t gap =
       RemoteConfigHelper::GetValueInt(RemoteConfigKey::check_internet_time_gap, kDefaultCheckGap);
-  if (gap > 0) waitCheckInternet_ = After(static_cast<double>(gap), [this] { CheckConnectInternet(); });
+  if (gap > 0) waitCheckInternet = After(static_cast<double>(gap), [this] { CheckConnectInternet(); });
 }
 
 }  // namespace hexpour

@@ -27,7 +27,7 @@ struct KernelState {
   Signal<> OnInternetDisconnected;
   std::shared_ptr<ILogParameterValueRetriever> ParameterValueRetriever =
       std::make_shared<DummyLogParameterValueRetriever>();
-  bool ready = false;
+  bool _ready = false;
   DeviceSegment segment = DeviceSegment::low_end;
   int ram = 0;
 };

@@ -52,10 +52,10 @@ void DownloadLevelManager::GetRemoteData(int currentLevel) {
 
 bool DownloadLevelManager::ReadDescription() {
   std::string text = RemoteConfigHelper::GetValueString(RemoteConfigKey::remote_level_data, true);
-  if (text.empty() && !Kernel::IsInternetConnection()) text = cachedRemoteValue_.Value();
+  if (text.empty() && !Kernel::IsInternetConnection()) text = cachedRemoteValue.Value();
   if (text.empty()) return false;
-  if (text != cachedRemoteValue_.Value()) {
-    cachedRemoteValue_.SetValue(text);
+  if (text != cachedRemoteValue.Value()) {
+    cachedRemoteValue.SetValue(text);
     Prefs().DeleteKey(kReportedKey);
   }
   try {

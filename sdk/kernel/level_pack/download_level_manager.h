@@ -57,7 +57,7 @@ class DownloadLevelManager : public BaseService {
   bool ReadFromPack(std::string_view fileName, const std::function<void(const Json&)>& read);
 
   std::unique_ptr<LevelPackClient> client_;
-  PlayerPrefString cachedRemoteValue_{"CACHED_REMOTE_VALUE", ""};
+  PlayerPrefString cachedRemoteValue{"CACHED_REMOTE_VALUE", ""};
 };
 
 }  // namespace hexpour

@@ -78,11 +78,11 @@ void UIDebugLog::Awake() {
 }
 
 void UIDebugLog::BindFilters() {
-  unenable_.assign(acceptedLogs.size(), false);
+  _unenable.assign(acceptedLogs.size(), false);
   for (size_t i = 0; i < filterToggle.size(); ++i) {
     filterToggle[i]->SetActive(i < acceptedLogs.size());
     filterToggle[i]->onClick.Subscribe(*this, [this, i] {
-      unenable_.at(i).flip();
+      _unenable.at(i).flip();
       UpdateToggle();
     });
   }
@@ -99,8 +99,8 @@ void UIDebugLog::ShowLog(std::string_view log, LogType logType) {
 }
 
 void UIDebugLog::UpdateToggle() {
-  for (size_t i = 0; i < unenable_.size(); ++i) {
-    filterImgs.at(i)->color = colors.at(i).Shaded(unenable_[i] ? kFilteredShade : 1);
+  for (size_t i = 0; i < _unenable.size(); ++i) {
+    filterImgs.at(i)->color = colors.at(i).Shaded(_unenable[i] ? kFilteredShade : 1);
   }
   UpdateTextLog();
 }
@@ -111,7 +111,7 @@ std::vector<std::string> UIDebugLog::GetLog() const {
   std::vector<std::string> shown;
   for (const LogData& entry : Logs()) {
     const auto type = static_cast<size_t>(entry.TypeIndex);
-    if (type >= unenable_.size() || !unenable_[type]) shown.push_back(entry.Mess);
+    if (type >= _unenable.size() || !_unenable[type]) shown.push_back(entry.Mess);
   }
   return shown;
 }

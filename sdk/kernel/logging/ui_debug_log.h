@@ -69,7 +69,7 @@ class UIDebugLog : public Component {
   void Awake() override;
   void BindFilters();
 
-  std::vector<bool> unenable_;
+  std::vector<bool> _unenable;
 };
 
 }  // namespace hexpour

@@ -20,7 +20,7 @@ class BaseRemoteDatabase : public BaseRemoteDatabaseScript {
 
   void Register(std::shared_ptr<ConfigurationAsset> origin) override {
     const ConfigurationAsset& asset = *origin;
-    if (typeid(asset) == typeid(T)) originDatabase_ = std::static_pointer_cast<T>(origin);
+    if (typeid(asset) == typeid(T)) _originDatabase = std::static_pointer_cast<T>(origin);
   }
 
   void LoadRemote() override {
@@ -41,7 +41,7 @@ class BaseRemoteDatabase : public BaseRemoteDatabaseScript {
   PlayerPrefString Stored() const { return {std::string(NameOf(remoteKey)), ""}; }
 
   void Rebuild() {
-    remoteDatabase_ = Stored().Exist() && originDatabase_ ? std::make_shared<T>(*originDatabase_) : nullptr;
+    remoteDatabase_ = Stored().Exist() && _originDatabase ? std::make_shared<T>(*_originDatabase) : nullptr;
     try {
       if (remoteDatabase_) FromJson(Json::Parse(Stored().Value()), *remoteDatabase_);
     } catch (const JsonError&) {
@@ -49,7 +49,7 @@ class BaseRemoteDatabase : public BaseRemoteDatabaseScript {
     }
   }
 
-  std::shared_ptr<T> remoteDatabase_, originDatabase_;
+  std::shared_ptr<T> remoteDatabase_, _originDatabase;
 };
 
 }  // namespace hexpour

@@ -39,18 +39,18 @@ const Table* FindTable(const std::vector<Table>& tables, RemoteConfigKey key) {
 
 void SharedRemoteConfigController::ResolveDataByLevel(const std::vector<RemoteConfigKey>& intKeys,
                                                       const std::vector<RemoteConfigKey>& stringKeys) {
-  listIntCollection_ = LoadTables<int>(intKeys);
-  listStringCollection_ = LoadTables<std::string>(stringKeys);
+  listIntCollection = LoadTables<int>(intKeys);
+  listStringCollection = LoadTables<std::string>(stringKeys);
 }
 
 const IntByLevelCollectionRemote* SharedRemoteConfigController::GetIntCollectionByKey(
     RemoteConfigKey key) const {
-  return FindTable(listIntCollection_, key);
+  return FindTable(listIntCollection, key);
 }
 
 const StringByLevelCollectionRemote* SharedRemoteConfigController::GetStringCollectionByKey(
     RemoteConfigKey key) const {
-  return FindTable(listStringCollection_, key);
+  return FindTable(listStringCollection, key);
 }
 
 int SharedRemoteConfigController::GetValueByLevel(RemoteConfigKey collectionKey, int level,

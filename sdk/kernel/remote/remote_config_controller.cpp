@@ -66,8 +66,8 @@ void RemoteConfigController::FetchDataAsync(bool first) {
 
 void RemoteConfigController::OnApplicationPause(bool paused) {
   const int stretch = static_cast<int>(Time().RealNow() / kRefetchStretch);
-  if (!paused || stretch <= fetchTime_) return;
-  fetchTime_ = stretch;
+  if (!paused || stretch <= fetchTime) return;
+  fetchTime = stretch;
   FetchDataAsync(!RemoteReady());
 }
 

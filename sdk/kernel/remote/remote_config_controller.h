@@ -54,9 +54,9 @@ class SharedRemoteConfigController : public Component {
  private:
   const BaseRemoteConfigDefault* FindDefault(std::string_view key);
 
-  std::optional<Entries> allDefaultConfigs_;
-  std::vector<IntByLevelCollectionRemote> listIntCollection_;
-  std::vector<StringByLevelCollectionRemote> listStringCollection_;
+  std::optional<Entries> _allDefaultConfigs;
+  std::vector<IntByLevelCollectionRemote> listIntCollection;
+  std::vector<StringByLevelCollectionRemote> listStringCollection;
 };
 
 // Fetches the remote settings, puts them in force and mirrors them. Read them through RemoteConfigHelper.
@@ -87,7 +87,7 @@ class RemoteConfigController : public SharedRemoteConfigController {
 
   std::unique_ptr<RemoteConfigClient> client_;
   // The last stretch of the run in which a pause began a fetch.
-  int fetchTime_ = 0;
+  int fetchTime = 0;
 };
 
 }  // namespace hexpour

@@ -22,8 +22,8 @@ Routine SharedRemoteConfigController::WaitForRemoteReady(float longest) {
 }
 
 const SharedRemoteConfigController::Entries& SharedRemoteConfigController::AllDefaultConfigs() {
-  if (allDefaultConfigs_) return *allDefaultConfigs_;
-  Entries& all = allDefaultConfigs_.emplace();
+  if (_allDefaultConfigs) return *_allDefaultConfigs;
+  Entries& all = _allDefaultConfigs.emplace();
   const auto add = [&all]<class Entry>(const Entry& entry) { all.push_back(std::make_shared<Entry>(entry)); };
   std::ranges::for_each(defaultConfigs, add);
   if (defaultRemoteDatabase) {

@@ -9,14 +9,14 @@ constexpr float kWaitWithoutFade = 0.1f;
 }  // namespace
 
 void LoadingTransition::Register() {
-  register_ = true;
+  _register = true;
   Instance() = this;
   if (Canvas* canvas = GetNode().Get<Canvas>()) canvas->sortingOrder = kSortingOrder;
   Hide();
 }
 
 void LoadingTransition::CheckRegister() {
-  if (!register_) Register();
+  if (!_register) Register();
 }
 
 void LoadingTransition::Awake() {

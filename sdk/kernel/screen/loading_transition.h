@@ -46,7 +46,7 @@ class LoadingTransition : public Component {
   Routine Fade(float from, float to);
   Routine ForceHide();
 
-  bool register_ = false;
+  bool _register = false;
   bool turnOffForceHide_ = false;
 };
 

@@ -68,7 +68,7 @@ Routine ActionScriptScaleIn::IeScale() {
 }
 
 void StopTime::OnEnable() {
-  last_ = Time().Scale();
+  _last = Time().Scale();
   Time().SetScale(0);
 }
 

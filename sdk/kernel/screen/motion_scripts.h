@@ -88,9 +88,9 @@ class ActionScriptScaleIn : public SdkActionScript {
 class StopTime : public Component {
  private:
   void OnEnable() override;
-  void OnDisable() override { Time().SetScale(last_); }
+  void OnDisable() override { Time().SetScale(_last); }
 
-  float last_ = 1;
+  float _last = 1;
 };
 
 }  // namespace hexpour

@@ -12,8 +12,8 @@ class Reactive {
  public:
   virtual ~Reactive() = default;
 
-  virtual T Value() const { return value_; }
-  virtual void SetValue(T value) { onChanged.Raise(value_ = value); }
+  virtual T Value() const { return _value; }
+  virtual void SetValue(T value) { onChanged.Raise(_value = value); }
   virtual void Init() {}
   void Subscribe(Object& owner, std::function<void(T)> onNext) {
     onChanged.Subscribe(owner, std::move(onNext));
@@ -22,7 +22,7 @@ class Reactive {
   Signal<T> onChanged;
 
  private:
-  T value_{};
+  T _value{};
 };
 
 using ReactiveInt = Reactive<int>;

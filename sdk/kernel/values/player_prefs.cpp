@@ -6,16 +6,16 @@
 
 namespace hexpour {
 
-PlayerPrefInt::PlayerPrefInt(std::string name, int defaultValue) : name_(std::move(name)) {
-  if (!HasKey()) Prefs().SetInt(name_, defaultValue);
+PlayerPrefInt::PlayerPrefInt(std::string name, int defaultValue) : _name(std::move(name)) {
+  if (!HasKey()) Prefs().SetInt(_name, defaultValue);
 }
 
-int PlayerPrefInt::Value() const { return Prefs().GetInt(name_); }
-bool PlayerPrefInt::HasKey() const { return Prefs().HasKey(name_); }
+int PlayerPrefInt::Value() const { return Prefs().GetInt(_name); }
+bool PlayerPrefInt::HasKey() const { return Prefs().HasKey(_name); }
 
 void PlayerPrefInt::SetValue(int value) {
   if (value == Value()) return;
-  Prefs().SetInt(name_, value);
+  Prefs().SetInt(_name, value);
   OnChanged.Raise(value);
 }
 
@@ -23,10 +23,10 @@ void PlayerPrefInt::SetBoolValue(bool value) {
   if (value != BoolValue()) SetValue(value ? 1 : 0);
 }
 
-PlayerPrefLong::PlayerPrefLong(std::string name) : name_(std::move(name)) {
-  const std::string stored = Prefs().GetString(name_);
+PlayerPrefLong::PlayerPrefLong(std::string name) : _name(std::move(name)) {
+  const std::string stored = Prefs().GetString(_name);
   try {
-    if (!stored.empty()) currentValue_ = Parse<int64_t>(stored);
+    if (!stored.empty()) _currentValue = Parse<int64_t>(stored);
   } catch (const ParseError&) {
     LogInfo("{}", stored);
     throw;
@@ -34,26 +34,26 @@ PlayerPrefLong::PlayerPrefLong(std::string name) : name_(std::move(name)) {
 }
 
 void PlayerPrefLong::SetValue(int64_t value) {
-  if (value == currentValue_) return;
-  currentValue_ = value;
-  Prefs().SetString(name_, std::to_string(value));
+  if (value == _currentValue) return;
+  _currentValue = value;
+  Prefs().SetString(_name, std::to_string(value));
   OnChanged.Raise(value);
 }
 
-std::string PlayerPrefString::Value() const { return Prefs().GetString(name_, default_); }
-bool PlayerPrefString::Exist() const { return !Prefs().GetString(name_).empty(); }
-void PlayerPrefString::Clear() { Prefs().DeleteKey(name_); }
+std::string PlayerPrefString::Value() const { return Prefs().GetString(_name, _default); }
+bool PlayerPrefString::Exist() const { return !Prefs().GetString(_name).empty(); }
+void PlayerPrefString::Clear() { Prefs().DeleteKey(_name); }
 
 void PlayerPrefString::SetValue(std::string_view value) {
-  if (value != Value()) Prefs().SetString(name_, value);
+  if (value != Value()) Prefs().SetString(_name, value);
 }
 
 PlayerPrefListInt::PlayerPrefListInt(std::string key, std::vector<int> value)
-    : defaultValue_(std::move(value)), key_(std::move(key)), current_(Get()) {}
+    : defaultValue(std::move(value)), key(std::move(key)), current_(Get()) {}
 
 std::vector<int> PlayerPrefListInt::Get() const {
-  if (!Prefs().HasKey(key_)) return defaultValue_;
-  return VarnelSerializationExtensions::ListIntFromString(Prefs().GetString(key_));
+  if (!Prefs().HasKey(key)) return defaultValue;
+  return VarnelSerializationExtensions::ListIntFromString(Prefs().GetString(key));
 }
 
 bool PlayerPrefListInt::Contains(int value) const { return std::ranges::count(current_, value) > 0; }
@@ -85,7 +85,7 @@ void PlayerPrefListInt::Clear() {
 }
 
 void PlayerPrefListInt::Save() const {
-  Prefs().SetString(key_, VarnelSerializationExtensions::ToString(current_));
+  Prefs().SetString(key, VarnelSerializationExtensions::ToString(current_));
 }
 
 }  // namespace hexpour

@@ -15,8 +15,8 @@ HEXPOUR_ENUM(PlayerPrefEnum, test_device_id, cache_consent_admob, level_difficul
 // An integer or a flag under one preference key.
 class PlayerPrefInt {
  public:
-  explicit PlayerPrefInt(std::string name) : name_(std::move(name)) {}
-  explicit PlayerPrefInt(PlayerPrefEnum key) : name_("extra_" + std::string(NameOf(key))) {}
+  explicit PlayerPrefInt(std::string name) : _name(std::move(name)) {}
+  explicit PlayerPrefInt(PlayerPrefEnum key) : _name("extra_" + std::string(NameOf(key))) {}
   // Writes the default at once if the key is absent.
   PlayerPrefInt(std::string name, int defaultValue);
 
@@ -29,7 +29,7 @@ class PlayerPrefInt {
   Signal<int> OnChanged;
 
  private:
-  std::string name_;
+  std::string _name;
 };
 
 // Stored as decimal text and read once, by the constructor, which throws ParseError for any other text.
@@ -37,20 +37,20 @@ class PlayerPrefLong {
  public:
   explicit PlayerPrefLong(std::string name);
 
-  int64_t Value() const { return currentValue_; }
+  int64_t Value() const { return _currentValue; }
   void SetValue(int64_t value);
 
   Signal<int64_t> OnChanged;
 
  private:
-  int64_t currentValue_ = 0;
-  std::string name_;
+  int64_t _currentValue = 0;
+  std::string _name;
 };
 
 class PlayerPrefString {
  public:
   PlayerPrefString(std::string name, std::string defaultValue)
-      : name_(std::move(name)), default_(std::move(defaultValue)) {}
+      : _name(std::move(name)), _default(std::move(defaultValue)) {}
 
   std::string Value() const;
   void SetValue(std::string_view value);
@@ -59,8 +59,8 @@ class PlayerPrefString {
   void Clear();
 
  private:
-  std::string name_;
-  std::string default_;
+  std::string _name;
+  std::string _default;
 };
 
 // Stored as "1,4,8". It is read once, by the constructor, and written whole after each change.
@@ -83,8 +83,8 @@ class PlayerPrefListInt {
   void Save() const;
 
  private:
-  std::vector<int> defaultValue_;
-  std::string key_;
+  std::vector<int> defaultValue;
+  std::string key;
   std::vector<int> current_;
 };
 

@@ -16,8 +16,8 @@ constexpr float kBannerShare = 0.08f;
 }  // namespace
 
 float ConsoleBase::ScaleFactor() {
-  if (!scaleFactor_) scaleFactor_ = Screen().GetDisplay().dpi / DpiScalingFactor;
-  return *scaleFactor_;
+  if (!scaleFactor) scaleFactor = Screen().GetDisplay().dpi / DpiScalingFactor;
+  return *scaleFactor;
 }
 
 int ConsoleBase::FontSize() {
@@ -25,24 +25,24 @@ int ConsoleBase::FontSize() {
 }
 
 const GuiStyle& ConsoleBase::TextStyle() {
-  if (!textStyle_) {
-    textStyle_ = {
-        .fontSize = FontSize(), .textColor = fontColor[color_], .padding = kTextMargin, .wordWrap = true};
+  if (!textStyle) {
+    textStyle = {
+        .fontSize = FontSize(), .textColor = fontColor[_color], .padding = kTextMargin, .wordWrap = true};
   }
-  return *textStyle_;
+  return *textStyle;
 }
 
 const GuiStyle& ConsoleBase::ButtonStyle() {
-  if (!buttonStyle_) {
-    buttonStyle_ = Skin().buttonStyle;
-    buttonStyle_->fontSize = FontSize();
+  if (!buttonStyle) {
+    buttonStyle = Skin().buttonStyle;
+    buttonStyle->fontSize = FontSize();
   }
-  return *buttonStyle_;
+  return *buttonStyle;
 }
 
 void ConsoleBase::Clear() {
-  textStyle_.reset();
-  buttonStyle_.reset();
+  textStyle.reset();
+  buttonStyle.reset();
 }
 
 void ConsoleBase::Awake() {

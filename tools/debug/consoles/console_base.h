@@ -26,7 +26,7 @@ class ConsoleBase : public GuiView {
   const GuiStyle& ButtonStyle();
   // Has the styles built anew.
   void Clear();
-  void Nextcolor() { color_ = (color_ + 1) % std::size(fontColor); }
+  void Nextcolor() { _color = (_color + 1) % std::size(fontColor); }
 
   void OnGUI(Gui& gui) override;
 
@@ -62,9 +62,9 @@ class ConsoleBase : public GuiView {
   void Resize(int steps);
 
   Half half_;
-  size_t color_ = 0;
-  std::optional<float> scaleFactor_;
-  std::optional<GuiStyle> textStyle_, buttonStyle_;
+  size_t _color = 0;
+  std::optional<float> scaleFactor;
+  std::optional<GuiStyle> textStyle, buttonStyle;
 };
 
 }  // namespace hexpour

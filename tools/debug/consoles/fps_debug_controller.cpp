@@ -48,8 +48,8 @@ void FpsDebugController::ChangeVsync() {
 void FpsDebugController::OnGUI(Gui& gui) {
   const ScreenState& screen = Screen();
   const std::string line =
-      fmt::format("{:.1f} ms ({:.0f} fps)/targetFR={}/vSyncCount={}/refresh-rate={}", deltaTime_ * 1000,
-                  deltaTime_ > 0 ? 1 / deltaTime_ : 0, screen.targetFrameRate, screen.vSyncCount,
+      fmt::format("{:.1f} ms ({:.0f} fps)/targetFR={}/vSyncCount={}/refresh-rate={}", _deltaTime * 1000,
+                  _deltaTime > 0 ? 1 / _deltaTime : 0, screen.targetFrameRate, screen.vSyncCount,
                   screen.GetDisplay().refreshRate);
   gui.Label("label", {kLabelCorner, kLabelCorner + screen.Size() * Vec2(1, 0.02f)}, line,
             {.fontSize = static_cast<int>(screen.Size().y * 1.5f / 100), .textColor = {0, 1, 0.5f, 1}});

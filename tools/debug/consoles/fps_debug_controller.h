@@ -22,9 +22,9 @@ class FpsDebugController : public GuiView {
  private:
   void OnEnable() override;
   void Start() override;
-  void Update() override { deltaTime_ += (Time().RealDelta() - deltaTime_) * 0.1f; }
+  void Update() override { _deltaTime += (Time().RealDelta() - _deltaTime) * 0.1f; }
 
-  float deltaTime_ = 0;
+  float _deltaTime = 0;
 };
 
 }  // namespace hexpour
