@@ -1,4 +1,5 @@
 #include "engine/world/mesh_renderer.h"
+#include "game/board/effects/destroy_fx.h"
 #include "game/board/effects/emitters.h"
 #include "game/board/pieces/hexa_lock.h"
 #include "game/board/pieces/shapes.h"
@@ -61,17 +62,17 @@ Emitter Shards() {
 }
 
 // A piece that jolts as it comes loose, and bursts when it is told to go.
-Animator& BreakingPiece(Node& node, MeshRenderer& ice, ParticleSystem& shards, Action gone) {
+Animator& BreakingPiece(Node& node, MeshRenderer& ice, PlayFX& shards, Action gone) {
   const float alpha = ice.material.color.a;
   const auto fade = [&ice](float value) { ice.material.color.a = value; };
   auto& animator = node.Add<Animator>();
   animator.AddClip("idle", 0.25f)
-      .Event(0, [&shards] { shards.Play(); })
+      .Event(0, [&shards] { shards.ShowFX(); })
       .Scale(ice, {{0, 1.12f}, {0.25f, 1, Ease::OutBack}})
       .Track(alpha, fade)
       .On("OnHide", "hide");
   animator.AddClip("hide", kShardLife)
-      .Event(0, [&shards] { shards.Play(); })
+      .Event(0, [&shards] { shards.ShowFX(); })
       .Scale(ice, {{0, 1}, {0.2f, 1.35f, Ease::OutQuad}})
       .Track({{0, alpha}, {0.2f, 0}}, fade)
       .Event(kShardLife, std::move(gone));
@@ -84,7 +85,8 @@ HexaLock& IceView(Node& node) {
   auto& ice = node.Add<HexaLock>();
   auto& events = node.Add<TriggerEventAnimator>();
   events.hexaLock = ice;
-  ParticleSystem& shards = AddBurst(node, {Shards()});
+  auto& shards = node.Add<PlayFX>();
+  shards.vfx = AddBurst(node, {Shards()});
 
   ice.trfIce = node.AddChild();
   AddGlaze(*ice.trfIce);

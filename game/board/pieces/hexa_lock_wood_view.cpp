@@ -1,4 +1,5 @@
 #include "engine/world/mesh_renderer.h"
+#include "game/board/effects/destroy_fx.h"
 #include "game/board/effects/emitters.h"
 #include "game/board/pieces/hexa_lock.h"
 #include "game/board/pieces/shapes.h"
@@ -77,12 +78,13 @@ HexaLock& WoodView(Node& node, const Mesh& mesh) {
   auto& wood = node.Add<HexaLock>();
   Node& board = node.AddChild();
   board.Add<MeshRenderer>(&mesh, Material{.gloss = 0.25f});
-  ParticleSystem& splinters = AddBurst(node, {Splinters()});
+  auto& splinters = node.Add<PlayFX>();
+  splinters.vfx = AddBurst(node, {Splinters()});
 
   auto& animator = node.Add<Animator>();
   animator.AddClip("idle", 0).Y(board, 0).Turn(board, 0).Scale(board, 1).On("OnHide", "hide");
   animator.AddClip("hide", 0.6f)
-      .Event(0, [&splinters] { splinters.Play(); })
+      .Event(0, [&splinters] { splinters.ShowFX(); })
       .Y(board, {{0, 0}, {0.3f, 2.4f, Ease::OutQuad}, {0.55f, 1.4f, Ease::InQuad}})
       .Turn(board, {{0, 0}, {0.55f, 200}}, {0.4f, 0.6f, 1})
       .Scale(board, {{0.25f, 1}, {0.55f, 0, Ease::InQuad}})

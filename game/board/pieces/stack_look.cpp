@@ -1,6 +1,7 @@
 #include "game/board/pieces/stack_look.h"
 
 #include "game/board/pieces/hexa_ctrol.h"
+#include "game/foundation/widgets/scene_marks.h"
 #include "game/theme/palette.h"
 
 namespace hexpour {
@@ -63,6 +64,7 @@ Text& Numeral(Node& parent, std::string name, float size, float lift) {
 Text& CountLabel(Node& parent, float scale) {
   Text& label = Numeral(parent, "txtCount", 0.92f / scale, 0.65f);
   label.GetNode().SetLocalScale(scale);
+  label.GetNode().Add<UITextLayer>();  // a flyer's trail passes behind the count
   label.SetActive(false);
   return label;
 }
