@@ -1,5 +1,6 @@
 #include "game/meta/how_to_view.h"
 
+#include "game/theme/card.h"
 #include "game/theme/effects.h"
 
 namespace hexpour {
@@ -33,9 +34,18 @@ Node& WinStreakHowTo(Node& card, std::string name) {
 
 Node& BattlePassHowTo(Node& card, std::string name) {
   return HowTo(card, std::move(name),
-               {{"swords", "Win levels to unlock the tiers."},
-                {"gift", "Every tier holds a free reward."},
-                {"ticket_gold", "The gold pass adds a second one!"}});
+               {{"achievement/complete_level", "Win levels to reach new tiers."},
+                {"ticket", "Every tier holds a free reward."},
+                {"ticket_gold", "The Gold Pass adds a richer one!"}});
+}
+
+UIButton& HowToCard(Node& panel, decltype(WinStreakHowTo) steps) {
+  theme::Dim(panel).color.a = 0.65f;
+  Node& card = theme::Frame(panel, "", {.size = kHowToCard});
+  theme::Ribbon(card, "", "HOW TO PLAY", {.at = {0, -20}, .anchor = theme::kTop, .size = {950, 200}});
+  steps(card, "");
+  theme::PopIn(panel, card);
+  return theme::Button(card, "btnCloseTut", {.at = kHowToButtonAt, .label = "Got it!"});
 }
 
 }  // namespace hexpour

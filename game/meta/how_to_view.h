@@ -12,4 +12,7 @@ inline constexpr Vec2 kHowToButtonAt{0, -400};
 Node& WinStreakHowTo(Node& card, std::string name);
 Node& BattlePassHowTo(Node& card, std::string name);
 
+// Fills `panel` with the card that an event shows over its own screen. Returns the button that dismisses it.
+UIButton& HowToCard(Node& panel, decltype(WinStreakHowTo) steps);
+
 }  // namespace hexpour

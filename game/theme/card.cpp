@@ -23,7 +23,9 @@ Node& Card(Popup& popup, const CardOptions& options) {
     const float width = std::min(options.size.x - (options.close.empty() ? -80 : 150), 950.0f);
     Ribbon(card, options.titleName, options.title, {.at = {0, -20}, .anchor = kTop, .size = {width, 200}});
   }
-  if (!options.close.empty()) popup.SetCloseControl(CloseButton(card, options.close, {-22, -26}));
+  // On a wide card the close button moves in, to stay on the narrowest screen.
+  const float closeX = std::min(-22.0f, 412 - options.size.x / 2);
+  if (!options.close.empty()) popup.SetCloseControl(CloseButton(card, options.close, {closeX, -26}));
   AnimateAsDialog(popup, card);
   return card;
 }

@@ -201,6 +201,7 @@ Text& Ribbon(Node& parent, std::string name, std::string title, const Place& pla
                       .size = 96 * scale,
                       .text = std::move(title),
                       .outline = ColorsOf(Face::Red).outline});
+  text.style.wrap = false;
   text.style.lineHeight = 1;
   return text;
 }

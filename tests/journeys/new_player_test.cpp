@@ -22,7 +22,7 @@ using testing::Pair;
 constexpr int kLastLevel = 25;
 constexpr float kSmallestText = 34;
 // How long the player looks at the screen before doing anything.
-constexpr double kGlance = 1.2;
+constexpr double kGlance = 0.6;
 
 // Each is pressed the first time that it can be.
 constexpr std::string_view kTriedOnce[] = {
@@ -49,6 +49,7 @@ class SlowNewPlayer : public LevelJourney {
   void Act() {
     game->Wait(kGlance);
     const std::string front = InFront();
+    if (std::exchange(lastInFront_, front) != front) return;  // it is still coming in
     Look(front);
     if (front == "splash" || front == "loading" || front == "Popup_ClaimReward") return;
     if (front == "ad") return WatchAd();
@@ -131,6 +132,7 @@ class SlowNewPlayer : public LevelJourney {
     return kNoSlot;
   }
 
+  std::string lastInFront_;
   int placed_ = 0;
   std::set<std::string> pictured_;
 };

@@ -65,7 +65,7 @@ void AddHeader(Popup_Archirment& popup, Node& card) {
   Node& header = theme::Panel(
       card, {.at = {0, -322}, .anchor = theme::kTop, .size = {kRowSize.x, 272}, .color = Rgb(0x4a5fc8)});
   theme::Sway(theme::Icon(header, "star", {.at = {-318, 62}, .size = 112}));
-  popup.txtProcess = theme::Title(header, "txtProcess", {.at = {-318, -18}, .box = {164, 0}, .size = 46});
+  popup.txtProcess = theme::Title(header, "txtProcess", {.at = {-318, -18}, .box = {150, 0}, .size = 42});
   popup.imgProcess = theme::Bar(
       header, "imgProcess",
       {.at = {kBarLeft + kBarWidth / 2, kBarY}, .width = kBarWidth, .height = 50, .face = Face::Gold});
@@ -93,7 +93,7 @@ void BuildView(TaskArchirment& row) {
 }
 
 void BuildView(Popup_Archirment& popup) {
-  Node& card = theme::Card(popup, {.title = "Achievements", .size = {904, 1410}, .at = {0, 30}});
+  Node& card = theme::Card(popup, {.title = "ACHIEVEMENTS", .size = {904, 1410}});
   popup.anim->GetClip("open").Event(theme::kOpenTime, [&popup] { popup.ShowAnimOpen(); });
   // Presses on the card and around it rise to here.
   auto& background = popup.GetNode().Add<Button>();

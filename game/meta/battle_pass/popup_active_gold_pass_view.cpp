@@ -19,7 +19,7 @@ void AddPerk(Node& card, float y, const char* icon, std::string text) {
 }  // namespace
 
 void BuildView(Popup_ActiveGoldPass& popup) {
-  Node& card = theme::Card(popup, {.title = "Gold Pass", .size = {900, 1240}});
+  Node& card = theme::Card(popup, {.title = "GOLD PASS", .size = {900, 1240}});
   theme::Rays(card, {0, 305}, 470);
   theme::Sway(theme::Icon(card, "ticket_gold", {.at = {0, 305}, .size = 380}));
   theme::Sparkles(card, "", {.at = {0, 305}, .size = {640, 300}});

@@ -2,6 +2,7 @@
 
 #include "game/board/game_control.h"
 #include "game/meta/battle_pass/popup_battle_pass.h"
+#include "game/meta/how_to_view.h"
 #include "game/screens/widgets/countdown_label.h"
 #include "game/theme/backdrop.h"
 #include "game/theme/card.h"
@@ -85,7 +86,7 @@ void AddHeader(Popup_BattlePass& popup, Node& body) {
       header, "fx/glow",
       {.at = {0, -170}, .anchor = theme::kTop, .size = 860, .color = theme::ColorsOf(Face::Violet).fill});
   theme::Sparkles(header, "", {.at = {0, -170}, .anchor = theme::kTop, .size = {900, 260}});
-  theme::Ribbon(header, "", "Battle Pass", {.at = {0, -150}, .anchor = theme::kTop, .size = {690, 190}});
+  theme::Ribbon(header, "", "BATTLE PASS", {.at = {0, -150}, .anchor = theme::kTop, .size = {690, 190}});
   theme::Sway(theme::Icon(header, "swords", {.at = {92, -112}, .anchor = theme::kTopLeft, .size = 130}));
   popup.SetCloseControl(theme::CloseButton(header, "btnClose", {-82, -108}));
   popup.txtCD = theme::Counter(header, "txtCD",
@@ -106,30 +107,9 @@ void AddHeader(Popup_BattlePass& popup, Node& body) {
 }
 
 void AddTutorial(Popup_BattlePass& popup) {
-  struct Step {
-    const char *icon, *text;
-  };
-  constexpr Step kSteps[] = {{"achievement/complete_level", "Win levels to fill the bar and reach new tiers"},
-                             {"ticket", "Claim a free reward for every tier you complete"},
-                             {"ticket_gold", "The Gold Pass adds a richer one to each"}};
-
   Node& panel = theme::Sheet(popup, "trfTut");
   popup.trfTut = panel;
-  theme::Dim(panel);
-  Node& card = theme::Frame(panel, "", {.size = {880, 1040}});
-  theme::Ribbon(card, "", "How It Works", {.at = {0, -20}, .anchor = theme::kTop, .size = {900, 200}});
-  float y = 290;
-  for (const Step& step : kSteps) {
-    Node& row = theme::Panel(card, {.at = {0, y}, .size = {750, 180}});
-    theme::Icon(row, step.icon, {.at = {-275, 0}, .size = 150});
-    theme::Label(row, "",
-                 {.at = {90, 0}, .box = {520, 150}, .size = 48, .text = step.text, .align = theme::kLeft});
-    y -= 200;
-  }
-  theme::Button(card, "btnCloseTut", {.at = {0, -335}, .label = "Got it!"}).SetUpEvent([&panel] {
-    panel.SetActive(false);
-  });
-  theme::PopIn(panel, card);
+  HowToCard(panel, BattlePassHowTo).SetUpEvent([&panel] { panel.SetActive(false); });
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void BuildView(Popup_ClaimReward& overlay) {
   theme::Rays(stage, kChestAt, 1000, theme::kGold.WithAlpha(0.55f));
   theme::Icon(stage, "chest_open", {.at = kChestAt, .size = 380});
   theme::Sparkles(stage, "", {.at = {0, -100}, .size = {800, 800}});
-  theme::Ribbon(stage, "", "Reward!", {.at = {0, 540}, .size = {760, 200}});
+  theme::Ribbon(stage, "", "REWARD!", {.at = {0, 540}, .size = {760, 200}});
   for (int kind = 0; kind < kRewardKinds; ++kind) AddItem(overlay, stage, kind);
   overlay.particle = theme::Burst(stage, "particle", {}, 260);
 

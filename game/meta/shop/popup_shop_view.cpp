@@ -135,8 +135,8 @@ void AddCoinPacks(Popup_Shop& shop, Node& shelf) {
     Node& inset =
         theme::Panel(card, {.at = {0, 44}, .size = {254, 170}, .color = theme::kCream, .radius = 30});
     theme::Icon(inset, "fx/glow", {.size = 210, .color = theme::kGold});
-    theme::Icon(inset, fmt::format("coins_{}", ++i), {.at = {0, 16}, .size = 160});
-    theme::Title(inset, "", {.at = {0, -56}, .size = 60, .text = std::to_string(coins)});
+    theme::Icon(inset, fmt::format("coins_{}", ++i), {.at = {0, 26}, .size = 140});
+    theme::Title(inset, "", {.at = {0, -54}, .size = 54, .text = std::to_string(coins)});
     theme::ButtonFace(card, "", {.at = {0, -86}, .size = {230, 84}, .label = "Take"}).Get<Image>()->presses =
         Presses::Ignores;
     shop.*button = card;

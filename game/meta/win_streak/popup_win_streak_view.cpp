@@ -26,13 +26,8 @@ void AddHeader(Popup_WinStreak& window) {
 }
 
 void AddTutorial(Popup_WinStreak& window) {
-  Node& root = *(window.trfTut = theme::Sheet(window, "trfTut"));
-  theme::Dim(root).color.a = 0.65f;
-  Node& card = theme::Frame(root, "", {.size = kHowToCard});
-  theme::Ribbon(card, "", "HOW TO PLAY", {.at = {0, -20}, .anchor = theme::kTop, .size = {900, 200}});
-  WinStreakHowTo(card, "");
-  window.btnCloseTut = theme::Button(card, "btnCloseTut", {.at = kHowToButtonAt, .label = "Got it!"});
-  theme::PopIn(root, card);
+  window.trfTut = theme::Sheet(window, "trfTut");
+  window.btnCloseTut = HowToCard(*window.trfTut, WinStreakHowTo);
 }
 
 }  // namespace

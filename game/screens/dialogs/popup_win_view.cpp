@@ -12,8 +12,7 @@ struct Star {
   float size, tilt, delay;
 };
 
-constexpr Star kStars[] = {
-    {{-225, -25}, 200, 16, 0.15f}, {{225, -25}, 200, -16, 0.3f}, {{0, 20}, 260, 0, 0.45f}};
+constexpr Star kStars[] = {{{-225, 0}, 200, 16, 0.15f}, {{225, 0}, 200, -16, 0.3f}, {{0, 20}, 260, 0, 0.45f}};
 
 // They rise from behind the card, one after another.
 void AddStars(Popup_Win& win, Node& crown) {
