@@ -1,12 +1,9 @@
-#include <zip.h>
-
-#include <fstream>
-#include <sstream>
-
+#include "platform/desktop/disk_store.h"
 #include "platform/services/zip_bundle.h"
 #include "sdk/kernel/values/extensions.h"
 #include "tests/sdk/kernel/remote_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/zip_file.h"
 
 namespace hexpour {
 namespace {
@@ -15,18 +12,6 @@ using namespace testing;
 
 class LevelPack : public RemoteTest {
  protected:
-  // Also leaves the archive in `folder`, as "pack_5_20".
-  std::string Zip(const std::map<std::string, std::string>& entries, int method = ZIP_CM_DEFLATE) {
-    zip_t* archive = zip_open((folder / "pack_5_20").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    for (const auto& [name, text] : entries) {
-      const auto index =
-          zip_file_add(archive, name.c_str(), zip_source_buffer(archive, text.data(), text.size(), 0), 0);
-      zip_set_file_compression(archive, index, method, 0);
-    }
-    zip_close(archive);
-    return (std::ostringstream() << std::ifstream(folder / "pack_5_20").rdbuf()).str();
-  }
-
   void Name(const std::string& url) {
     ServeConfig(Json().Set("remote_level_data", Json().Set("url", url).Dump()).Dump());
   }
@@ -57,7 +42,7 @@ class LevelPack : public RemoteTest {
 };
 
 TEST_F(LevelPack, IsDownloadedCachedAndRead) {
-  Offer("/pack_5_20", Zip({{"5.json", "55"}, {"../6", "66"}, {"bad", "{"}}));
+  Offer("/pack_5_20", ZipOf({{"5.json", "55"}, {"../6", "66"}, {"bad", "{"}}));
   EXPECT_EQ(Play(6), "") << "the player is past its first level";
   EXPECT_TRUE(packs->outOfSegment);
 
@@ -81,22 +66,23 @@ TEST_F(LevelPack, IsDownloadedCachedAndRead) {
   Play(30);
   EXPECT_EQ(Read("5"), 55) << "a damaged copy is downloaded again";
 
-  Offer("/new_ALLLEVEL", Zip({{"5", "77"}}));
+  Offer("/new_ALLLEVEL", ZipOf({{"5", "77"}}));
   EXPECT_EQ(Play(1), "start;success;");
   EXPECT_EQ(Read("5"), 77);
   EXPECT_EQ(packs->levelRemoteConfigData.levelEnd, 999999);
 }
 
 TEST_F(LevelPack, ABrokenOrOversizedOneFailsAndIsNotCached) {
-  const std::string sound = Zip({{"5", "123456"}}, ZIP_CM_STORE);
+  const std::string sound = ZipOf({{"5", "123456"}}, /*compressed=*/false);
   const std::string megabyte(ZipBundle::kMaxEntryBytes, ' ');
   const std::pair<const char*, std::string> bodies[] = {
       {"empty", ""},
       {"rubbish", "<html>"},
       {"cut short", sound.substr(0, sound.size() - 10)},
       {"altered", std::string(sound).replace(sound.find("123456"), 1, "9")},
-      {"a large entry", Zip({{"5", "1"}, {"6", megabyte + "1"}})},
-      {"too large", Zip({{"1", megabyte}, {"2", megabyte}, {"3", megabyte}, {"4", megabyte}}, ZIP_CM_STORE)},
+      {"a large entry", ZipOf({{"5", "1"}, {"6", megabyte + "1"}})},
+      {"too large",
+       ZipOf({{"1", megabyte}, {"2", megabyte}, {"3", megabyte}, {"4", megabyte}}, /*compressed=*/false)},
   };
   for (const auto& [what, body] : bodies) {
     SCOPED_TRACE(what);
@@ -109,7 +95,7 @@ TEST_F(LevelPack, ABrokenOrOversizedOneFailsAndIsNotCached) {
 }
 
 TEST_F(LevelPack, AServerCannotPointAtALocalFileOrAtNoPack) {
-  Zip({{"5", "55"}});
+  DiskStore(folder.Path()).Write("pack_5_20", ZipOf({{"5", "55"}}));
   Name("file://" + (folder / "pack_5_20").string());
   EXPECT_EQ(Play(), "start;failed;");
   for (const char* path : {"/pack", "/pack_5_x", "/pack_5_20/"}) {
