@@ -64,8 +64,7 @@ void TavirLogShowInterstitial::Post(bool logAf, int debugLog) {
 }
 
 void TavirLogVideoRewarded::BeforeSend() {
-  const int count = Prefs().GetInt(kRewardedCount) + 1;
-  Prefs().SetInt(kRewardedCount, count);
+  const int count = RaisedCount(kRewardedCount);
   FireBaseController::SetUserProperty(UserPropertyName::rwd_count, std::to_string(count));
 }
 
