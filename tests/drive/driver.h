@@ -45,7 +45,7 @@ class Driver {
 
   explicit Driver(const DriverOptions& options);
 
-  // Answers one line of the protocol that tests/drive/README.md describes. The rest throw DriveError.
+  // Answers one line of the protocol that docs/driver.md describes. The rest throw DriveError.
   Json Execute(std::string_view line);
 
   void Wait(double seconds);
