@@ -109,9 +109,6 @@ class Node final : public Object {
 
   // The rectangle.
   Vec2 AnchoredPosition() const { return Vec2(position_); }
-  Vec2 AnchorMin() const { return anchors_.min; }
-  Vec2 AnchorMax() const { return anchors_.max; }
-  Vec2 Pivot() const { return pivot_; }
   Vec2 SizeDelta() const { return sizeDelta_; }
   Vec2 Size() const;
   Rect LocalRect() const { return {-Size() * pivot_, Size() * (1.0f - pivot_)}; }

@@ -15,12 +15,12 @@ float Eased(Ease ease, float t) {
     case Ease::InOutQuad: return glm::quadraticEaseInOut(t);
     case Ease::InCubic: return glm::cubicEaseIn(t);
     case Ease::OutCubic: return glm::cubicEaseOut(t);
+    case Ease::OutQuart: return glm::quarticEaseOut(t);
     case Ease::InOutSine: return glm::sineEaseInOut(t);
     case Ease::OutCirc: return glm::circularEaseOut(t);
     case Ease::InBack: return glm::backEaseIn(t);
     case Ease::OutBack: return glm::backEaseOut(t);
     case Ease::OutBounce: return glm::bounceEaseOut(t);
-    case Ease::OutElastic: return glm::elasticEaseOut(t);
   }
   return t;
 }

@@ -15,12 +15,12 @@ enum class Ease {
   InOutQuad,
   InCubic,
   OutCubic,
+  OutQuart,
   InOutSine,
   OutCirc,
   InBack,
   OutBack,
   OutBounce,
-  OutElastic,
 };
 
 // Maps progress from 0 to 1; the ends are exact.

@@ -116,11 +116,6 @@ Tween Tween::LocalX(float to, float seconds) {
   return Property(to, seconds, get, set);
 }
 
-Tween Tween::LocalY(float to, float seconds) {
-  const auto [get, set] = Axis(1, &Node::LocalPosition, &Node::SetLocalPosition);
-  return Property(to, seconds, get, set);
-}
-
 Tween Tween::Anchored(Vec2 to, float seconds) {
   return Property(to, seconds, &Node::AnchoredPosition, &Node::SetAnchoredPosition);
 }

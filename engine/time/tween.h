@@ -20,7 +20,6 @@ class Tween : public Pending {
   Tween Move(Vec3 to, float seconds);
   Tween LocalMove(Vec3 to, float seconds);
   Tween LocalX(float to, float seconds);
-  Tween LocalY(float to, float seconds);
   Tween Anchored(Vec2 to, float seconds);
   Tween AnchoredX(float to, float seconds);
   Tween AnchoredY(float to, float seconds);

@@ -16,7 +16,6 @@ class Canvas : public Component {
   explicit Canvas(int sortingOrder = 1, Camera* camera = nullptr);
 
   // 0 keeps the reference width whatever the screen's shape, 1 the reference height.
-  float MatchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float match);
 
   // Screen pixels to one canvas pixel.

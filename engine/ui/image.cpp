@@ -57,7 +57,6 @@ void Image::Paint(Painter& painter) {
 
   Rect crop = rect;
   if (fillMode == FillMode::Horizontal) crop.max = rect.At({Clamp01(fill), 1});
-  if (fillMode == FillMode::Vertical) crop.max = rect.At({1, Clamp01(fill)});
   PaintSlices(painter, region, slices, crop, color, color, {.additive = additive});
 
   if (shineLocation <= 0 || shineLocation >= 1) return;

@@ -12,9 +12,8 @@ struct Border {
 };
 
 enum class FillMode {
-  // Cuts the picture off, keeping its left or its lower part.
+  // Cuts the picture off, keeping its left part.
   Horizontal,
-  Vertical,
   // Narrows a sliced picture, so that a bar keeps its round end.
   Capsule,
 };

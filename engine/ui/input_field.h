@@ -14,7 +14,6 @@ class InputField : public Component, public PressHandler {
   // Raises nothing.
   void SetText(std::string_view text);
 
-  bool IsEditing() const { return editing_; }
   void BeginEdit();
   void EndEdit();
 

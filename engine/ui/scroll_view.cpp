@@ -33,12 +33,6 @@ void ScrollView::SetOffset(float offset) {
   content->SetAnchoredPosition({0, Clamped(offset)});
 }
 
-void ScrollView::CentreOn(const Node& row) {
-  float y = row.LocalRect().Centre().y;
-  for (const Node* node = &row; node && node != content; node = node->Parent()) y += node->LocalPosition().y;
-  SetOffset(-y - GetNode().Size().y / 2);
-}
-
 void ScrollView::OnDrag(const PointerEvent& event) {
   const float moved = event.delta.y / GetNode().GetInParent<Canvas>()->ScaleFactor();
   content->SetAnchoredPosition({0, Offset() + moved * (Offset() == Clamped(Offset()) ? 1 : kOverdrag)});

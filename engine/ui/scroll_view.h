@@ -15,8 +15,6 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   // How far the content is scrolled from its top, in canvas pixels. Setting it stops a fling.
   float Offset() const { return content->AnchoredPosition().y; }
   void SetOffset(float offset);
-  // Brings a node of the content as near to the middle of the view as it can go.
-  void CentreOn(const Node& row);
 
   void OnBeginDrag(const PointerEvent&) override { dragging_ = true; }
   void OnDrag(const PointerEvent& event) override;

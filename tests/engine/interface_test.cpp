@@ -124,8 +124,7 @@ TEST_F(InterfaceTest, DraggingAListCancelsTheClickFlingsOnAndComesToRestWithinIt
   window.SetSizeDelta({400, 400});
   ScrollView& view = ScrollView::AddTo(window, 1000);
   Button& row = CountingButton(*view.content);
-  view.CentreOn(row);
-  EXPECT_EQ(view.Offset(), 300);
+  view.SetOffset(300);
 
   PointerDown(middle);
   for (float y = 15; y <= 45; y += 15) PointerMove(middle + Vec2(0, y));

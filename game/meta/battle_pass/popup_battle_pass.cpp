@@ -1,7 +1,6 @@
 #include "game/meta/battle_pass/popup_battle_pass.h"
 
 #include <fmt/core.h>
-#include <glm/gtx/easing.hpp>
 
 #include "engine/device/preferences.h"
 #include "game/foundation/data_config.h"
@@ -50,13 +49,14 @@ void Popup_BattlePass::ShowTier(const BattlePassData& tier) {
 }
 
 void Popup_BattlePass::ClimbTo(int id) {
-  const auto grow = [this, id](float t) {
-    rectProcess->SetSizeDelta({kBarThickness, Lerp(Depth(id - 1), Depth(id), glm::quarticEaseOut(t))});
-  };
-  Animate().Value(0, 1, kClimbTime, grow).SetEase(Ease::Linear).OnComplete([this, id] {
-    vfxShowAnim->GetNode().SetAnchoredPosition({0, -Depth(id)});
-    vfxShowAnim->Play();
-  });
+  rectProcess->SetSizeDelta({kBarThickness, Depth(id - 1)});
+  Animate(*rectProcess)
+      .SizeDelta({kBarThickness, Depth(id)}, kClimbTime)
+      .SetEase(Ease::OutQuart)
+      .OnComplete([this, id] {
+        vfxShowAnim->GetNode().SetAnchoredPosition({0, -Depth(id)});
+        vfxShowAnim->Play();
+      });
 }
 
 }  // namespace hexpour
