@@ -1,6 +1,4 @@
 // The two formats that the game asks for: interstitials, under their gate, and rewarded videos.
-#include <ranges>
-
 #include "engine/scene/scene.h"
 #include "sdk/ads/ads_log.h"
 #include "sdk/ads/ads_manager.h"
@@ -9,6 +7,7 @@
 #include "sdk/kernel/remote/remote_config_controller.h"
 #include "sdk/kernel/remote/remote_config_helper.h"
 #include "sdk/kernel/screen/loading_transition.h"
+#include "sdk/kernel/values/extensions.h"
 
 namespace hexpour {
 namespace {
@@ -22,12 +21,9 @@ bool IsIgnored(const std::string& placement) {
   constexpr auto kKey = RemoteConfigKey::ignore_inter_by_log_name;
   if (!RemoteConfigHelper::HasKey(NameOf(kKey))) return false;
   const std::string list = RemoteConfigHelper::GetValueString(kKey, true);
-  for (const auto piece : std::views::split(list, ',')) {
-    if (!std::ranges::equal(piece, placement)) continue;
-    LogService("Inters ads was ignored by remote config :{}", placement);
-    return true;
-  }
-  return false;
+  if (std::ranges::count(SplitAt(list, ','), placement) == 0) return false;
+  LogService("Inters ads was ignored by remote config :{}", placement);
+  return true;
 }
 
 LoadingTransition* FindCurtain() {
