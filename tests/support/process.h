@@ -18,6 +18,7 @@ class Process {
   explicit Process(const std::vector<std::string>& command, std::string_view input = "");
   ~Process();
 
+  pid_t Id() const { return id_; }
   void Signal(int signal) const;
   // Waits for the end: the exit status, or minus the signal that ended it.
   int Wait();

@@ -1,0 +1,56 @@
+// What a frame costs: one step of the game, and its picture drawn to the end.
+#include <benchmark/benchmark.h>
+
+#include "tests/bench/sitting.h"
+
+namespace hexpour {
+namespace {
+
+struct Sight {
+  const char* name;
+  void (Sitting::*start)();
+  std::vector<std::string_view> taps;
+};
+
+const Sight kSights[] = {
+    {"FullBoard", &Sitting::OpenFullBoard},
+    {"SettingsOverFullBoard", &Sitting::OpenFullBoard, {"UIControl.btnSetting"}},
+    {"Win", &Sitting::OpenWin},
+    {"Home", &Sitting::OpenHome},
+    {"Shop", &Sitting::OpenHome, {"MenuHome.btnShop"}},
+    {"League", &Sitting::OpenHome, {"MenuHome.btnRanked"}},
+    {"Daily", &Sitting::OpenHome, {"UIMainMenu.btnDaily"}},
+    {"Spin", &Sitting::OpenHome, {"UIMainMenu.btnSpin"}},
+    {"Piggy", &Sitting::OpenHome, {"UIMainMenu.btnPiggy"}},
+    {"Profile", &Sitting::OpenHome, {"UIMainMenu.btnProfile"}},
+};
+
+void Frame(benchmark::State& state, const Sight& sight) {
+  Sitting sitting;
+  (sitting.*sight.start)();
+  for (const std::string_view widget : sight.taps) sitting.Open(widget);
+
+  // The first frame uploads pictures and compiles shaders.
+  int drawCalls = sitting.Draw();
+  if (getenv("SHOTS")) sitting.Shot(std::string(getenv("SHOTS")) + "/" + sight.name + ".png");  // TEMP
+  timespec t0, t1; clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);  // TEMP
+  for ([[maybe_unused]] auto _ : state) {
+    sitting.Step();
+    drawCalls = std::max(drawCalls, sitting.Draw());
+  }
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1); state.counters["serial"] = ((t1.tv_sec - t0.tv_sec) * 1e3 + (t1.tv_nsec - t0.tv_nsec) / 1e6) / state.iterations();  // TEMP
+  state.counters["draw_calls"] = drawCalls;
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  for (const Sight& sight : kSights) {
+    benchmark::RegisterBenchmark(fmt::format("Frame/{}", sight.name).c_str(), Frame, sight)
+        ->Iterations(getenv("N") ? atoi(getenv("N")) : 2 * Driver::kFrameRate)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace hexpour

@@ -1,0 +1,82 @@
+#include "tests/bench/sitting.h"
+
+namespace hexpour {
+namespace {
+
+// No two neighbours have the same colour on top, so nothing pours.
+constexpr std::string_view kFullBoard = R"(
+            y5r5
+      p5g5        c5g5
+w5r5        y5b5        g5r5
+      p5r5        k5r5
+c5b5        r5g5        y5b5
+      b5y5        w5y5
+g5p5        k5c5        y5p5
+      c5r5        b5g5
+            .
+)";
+
+// What leads on from wherever a level may end, in the order in which it is tried.
+constexpr std::string_view kWaysOn[] = {"btnClose", "btnNext", "btnX", "btnContinue", "btnClaim", "btnHome"};
+
+}  // namespace
+
+void Sitting::OpenFullBoard() {
+  LevelData level = LevelOn(kFullBoard);
+  level.Level = kLateLevel;
+  Resume(level);
+  Settle();
+  Wait(5);
+}
+
+void Sitting::OpenWin() {
+  LevelData level = LevelOn(kFullBoard, 10);
+  level.HexaBlocks.front()->AddHexaData({HexaColor::Red, 5});
+  level.Level = kLateLevel;
+  Resume(level);
+  WaitUntil([this] { return CanPress("Popup_Win.btnNext"); });
+}
+
+void Sitting::OpenHomeAt(int level) {
+  StartAtHome(nextLevel_ = level);
+  ReturnHome();
+  Wait(2);
+}
+
+void Sitting::Open(std::string_view widget) {
+  TapWhenReady(widget);
+  Wait(2);
+}
+
+void Sitting::EnterLevel() {
+  GameConfig::Data().CurrentLevel = nextLevel_++ - 1;
+  GameConfig::Data().Live = kMaxLives;
+  game->Tap("UIMainMenu.btnPlay");
+  AwaitScreen("level");
+  RunIfSet(onTheWay);
+}
+
+void Sitting::ReturnHome() {
+  game->Events();  // they would pile up
+  for (int seconds = 0;; ++seconds) {
+    Wait(1);
+    RunIfSet(onTheWay);
+    if (CanPress("UIMainMenu.btnPlay")) return;
+    if (seconds > 120) throw DriveError("no way leads on from " + game->State()["dialogs"].Dump());
+    const std::vector<ShownWidget> widgets = game->Widgets();
+    for (const std::string_view way : kWaysOn) {
+      const auto found = std::ranges::find_if(
+          widgets, [way](const ShownWidget& widget) { return widget.pressable && widget.name.ends_with(way); });
+      if (found == widgets.end()) continue;
+      game->Tap(found->name);
+      break;
+    }
+  }
+}
+
+int Sitting::Draw() {
+  if (!view_) view_.emplace(options.size);
+  return view_->Draw(Run::Current().Draw());
+}
+
+}  // namespace hexpour

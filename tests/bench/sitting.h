@@ -1,0 +1,43 @@
+#pragma once
+
+#include "tests/support/board_journey.h"
+
+namespace hexpour {
+
+// A game to be measured. It is played as a journey is, but outside any test.
+class Sitting : public BoardJourney {
+ public:
+  // Far enough on for every feature to be open.
+  static constexpr int kLateLevel = 60;
+
+  // Nineteen slots with ten tiles on all but one, under the whole interface and the banner.
+  void OpenFullBoard();
+  void OpenWin();
+  void OpenHome() { OpenHomeAt(kLateLevel); }
+  void OpenHomeAt(int level);
+  // Taps the widget once it can be pressed, and waits for what it opens to come to rest.
+  void Open(std::string_view widget);
+
+  // A round from the home screen and back. The next one has the next level, however this one ends.
+  void EnterLevel();
+  using BoardJourney::PlayLevel;
+  void ReturnHome();
+
+  void Wait(double seconds) { game->Wait(seconds); }
+  void Step() { Wait(1.0 / Driver::kFrameRate); }
+  // Draws the present frame to its end, and returns the number of draw calls.
+  int Draw();
+
+  void Shot(std::string p) { WritePng(view_->Picture(), p); }  // TEMP
+  using BoardJourney::player;
+  // Called on each screen that a round passes through.
+  Action onTheWay;
+
+ private:
+  void TestBody() override {}
+
+  std::optional<OffscreenView> view_;
+  int nextLevel_ = 0;
+};
+
+}  // namespace hexpour
