@@ -48,7 +48,8 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 void Preferences::Set(std::string_view key, Value value) {
-  values_.insert_or_assign(std::string(key), std::move(value));
+  const auto known = values_.find(key);
+  (known != values_.end() ? known->second : values_[std::string(key)]) = std::move(value);
   changed_ = true;
 }
 

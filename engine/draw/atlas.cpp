@@ -106,29 +106,34 @@ AtlasRegion Atlas::Find(const Sprite& sprite, float scale) {
 
 AtlasRegion Atlas::Add(const Bitmap& bitmap) {
   Bitmap padded = Padded(bitmap);
-  Shelf& shelf = ShelfFor(padded.width, padded.height);
-  const Vec2 corner(shelf.used + 1, shelf.y + 1);
-  uploads_.push_back(
-      {shelf.page, std::exchange(shelf.used, shelf.used + padded.width), shelf.y, std::move(padded)});
+  const Space space = TakeSpace(padded.width, padded.height);
+  const Vec2 corner(space.x + 1, space.y + 1);
+  uploads_.push_back({space.page, space.x, space.y, std::move(padded)});
   const auto uv = [&](int x, int y) { return (corner + Vec2(x, y)) / static_cast<float>(kAtlasPageSize); };
-  return {shelf.page, {uv(0, bitmap.height), uv(bitmap.width, 0)}};
+  return {space.page, {uv(0, bitmap.height), uv(bitmap.width, 0)}};
 }
 
-Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+// Takes the corner of the smallest free space that will do, and leaves the rest of it in two pieces.
+Atlas::Space Atlas::TakeSpace(int width, int height) {
   if (width > kAtlasPageSize || height > kAtlasPageSize - kWhiteSize) {
     throw std::logic_error("a picture is larger than an atlas page");
   }
-  for (Shelf& shelf : shelves_) {
-    const bool snug = height <= shelf.height && height * 3 >= shelf.height * 2;
-    if (snug && shelf.used + width <= kAtlasPageSize) return shelf;
+  const auto fits = [=](const Space& space) { return space.width >= width && space.height >= height; };
+  if (std::ranges::none_of(free_, fits)) {
+    const std::vector white(kWhiteSize * kWhiteSize, Rgba8{255, 255, 255, 255});
+    uploads_.push_back({pages_, 0, 0, {kWhiteSize, kWhiteSize, white}});
+    free_.push_back({pages_++, 0, kWhiteSize, kAtlasPageSize, kAtlasPageSize - kWhiteSize});
   }
-  const Shelf last = shelves_.empty() ? Shelf{-1, kAtlasPageSize, 0, 0} : shelves_.back();
-  if (last.y + last.height + height <= kAtlasPageSize) {
-    return shelves_.emplace_back(Shelf{last.page, last.y + last.height, height, 0});
-  }
-  const std::vector white(kWhiteSize * kWhiteSize, Rgba8{255, 255, 255, 255});
-  uploads_.push_back({last.page + 1, 0, 0, {kWhiteSize, kWhiteSize, white}});
-  return shelves_.emplace_back(Shelf{last.page + 1, kWhiteSize, height, 0});
+  const auto best = std::ranges::min_element(free_, {}, [&](const Space& space) {
+    return std::tuple(!fits(space), space.page, space.width * space.height);
+  });
+  const Space space = *best;
+  const int right = space.width - width, below = space.height - height;
+  // The corner that both could have goes where it makes the largest piece.
+  const bool cutAcross = space.width * below >= right * space.height;
+  *best = {space.page, space.x + width, space.y, right, cutAcross ? height : space.height};
+  free_.push_back({space.page, space.x, space.y + height, cutAcross ? space.width : width, below});
+  return space;
 }
 
 }  // namespace hexpour

@@ -25,7 +25,7 @@ class Atlas {
   AtlasRegion Find(const Sprite& sprite, float scale);
   Vec2 NativeSize(const Sprite& sprite);
   AtlasRegion Add(const Bitmap& bitmap);
-  bool IsEmpty() const { return shelves_.empty(); }
+  bool IsEmpty() const { return pages_ == 0; }
 
   std::vector<AtlasUpload> TakeUploads() { return std::exchange(uploads_, {}); }
 
@@ -36,15 +36,16 @@ class Atlas {
     Vec2 nativeSize{0};
     std::array<std::optional<AtlasRegion>, kLevels> levels;
   };
-  struct Shelf {
-    int page, y, height, used;
+  struct Space {
+    int page, x, y, width, height;
   };
 
   Entry& EntryOf(const Sprite& sprite);
-  Shelf& ShelfFor(int width, int height);
+  Space TakeSpace(int width, int height);
 
   std::map<std::string, Entry> sprites_;
-  std::vector<Shelf> shelves_;
+  int pages_ = 0;
+  std::vector<Space> free_;
   std::vector<AtlasUpload> uploads_;
 };
 

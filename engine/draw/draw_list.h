@@ -65,7 +65,12 @@ struct MeshBatch {
   uint32_t firstInstance, instanceCount;
 };
 
-struct ClearDepth {};
+// What stands between these two has a depth of its own and smooth edges, and lies within the bounds. Meshes
+// and depth tests belong nowhere else.
+struct BeginSolids {};
+struct EndSolids {
+  Rect bounds;
+};
 
 struct DrawList {
   Vec2 windowSize{0};
@@ -77,7 +82,7 @@ struct DrawList {
   std::vector<SpriteVertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<MeshInstance> instances;
-  std::vector<std::variant<SpriteBatch, MeshBatch, ClearDepth>> commands;
+  std::vector<std::variant<SpriteBatch, MeshBatch, BeginSolids, EndSolids>> commands;
 };
 
 }  // namespace hexpour

@@ -29,20 +29,14 @@ const DrawList& FrameBuilder::Build() {
   layout_.Gather();
   const std::vector<Layout::Item>& items = layout_.Items();
   const auto cover = std::find_if(items.rbegin(), items.rend(), HidesScreen);
-  int lastPass = -1;
-  for (auto item = cover == items.rend() ? items.begin() : cover.base() - 1; item != items.end(); ++item) {
-    const Layout::Pass& pass = layout_.Passes()[item->pass];
-    if (std::exchange(lastPass, item->pass) != item->pass && pass.camera && !list_.instances.empty()) {
-      list_.commands.emplace_back(ClearDepth{});
+  for (auto item = cover == items.rend() ? items.begin() : cover.base() - 1; item != items.end();) {
+    if (!item->mesh) {
+      AddGraphic(*item++, /*amongSolids=*/false);
+      continue;
     }
-    if (item->mesh) {
-      AddMesh(*item, pass);
-    } else if (item->alpha * item->graphic->color.a > 0) {
-      const bool depthTest =
-          pass.camera && item->stage == Layout::Stage::InFront && item->graphic->world.depthTest;
-      Painter painter(list_, {item->localToScreen, pass.worldToScreen, item->clip, item->alpha, depthTest});
-      item->graphic->Paint(painter);
-    }
+    const auto end =
+        std::find_if(item, items.end(), [&](const auto& next) { return next.pass != item->pass; });
+    AddSolids({std::exchange(item, end), end});
   }
 
   Atlas& atlas = PerRun<Atlas>();
@@ -61,11 +55,52 @@ void FrameBuilder::PaintMargins() {
   }
 }
 
-void FrameBuilder::AddMesh(const Layout::Item& item, const Layout::Pass& pass) {
+// All that a camera shows from its first mesh on.
+void FrameBuilder::AddSolids(std::span<const Layout::Item> items) {
+  list_.commands.emplace_back(BeginSolids{});
+  Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+  const auto include = [&](Vec2 point, Vec2 reach) {
+    bounds = {glm::min(bounds.min, point - reach), glm::max(bounds.max, point + reach)};
+  };
+  const size_t firstVertex = list_.vertices.size();
+  for (const Layout::Item& item : items) {
+    if (item.mesh) {
+      AddMesh(item);
+      const Mat4 rows = glm::transpose(item.localToScreen);
+      const Vec2 stretch(glm::length(Vec3(rows[0])), glm::length(Vec3(rows[1])));
+      include(Vec2(item.localToScreen[3]), stretch * RadiusOf(*item.shape));
+    } else {
+      AddGraphic(item, /*amongSolids=*/true);
+    }
+  }
+  for (const SpriteVertex& vertex : std::span(list_.vertices).subspan(firstVertex)) {
+    include(Vec2(vertex.position), Vec2(0));
+  }
+  list_.commands.emplace_back(EndSolids{bounds});
+}
+
+void FrameBuilder::AddGraphic(const Layout::Item& item, bool amongSolids) {
+  if (!(item.alpha * item.graphic->color.a > 0)) return;
+  Painter painter(list_, {item.localToScreen, layout_.Passes()[item.pass].worldToScreen, item.clip,
+                          item.alpha, amongSolids && item.graphic->world.depthTest});
+  item.graphic->Paint(painter);
+}
+
+float FrameBuilder::RadiusOf(const Mesh& mesh) {
+  const auto [entry, isNew] = radii_.try_emplace(&mesh, 0.0f);
+  if (!isNew) return entry->second;
+  for (const MeshVertex& vertex : mesh.vertices) {
+    entry->second = std::max(entry->second, glm::length(vertex.position));
+  }
+  return entry->second;
+}
+
+void FrameBuilder::AddMesh(const Layout::Item& item) {
+  const Layout::Pass& pass = layout_.Passes()[item.pass];
   const bool transparent = item.stage == Layout::Stage::Transparent;
   auto* batch = list_.commands.empty() ? nullptr : std::get_if<MeshBatch>(&list_.commands.back());
-  if (!batch || batch->mesh != item.mesh->mesh || batch->transparent != transparent) {
-    const MeshBatch next{item.mesh->mesh,
+  if (!batch || batch->mesh != item.shape || batch->transparent != transparent) {
+    const MeshBatch next{item.shape,
                          pass.worldToScreen,
                          pass.camera->GetNode().Forward(),
                          transparent,

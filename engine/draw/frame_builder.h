@@ -14,10 +14,14 @@ class FrameBuilder {
 
  private:
   void PaintMargins();
-  void AddMesh(const Layout::Item& item, const Layout::Pass& pass);
+  void AddSolids(std::span<const Layout::Item> items);
+  void AddGraphic(const Layout::Item& item, bool amongSolids);
+  void AddMesh(const Layout::Item& item);
+  float RadiusOf(const Mesh& mesh);
 
   Layout layout_;
   DrawList list_;
+  std::map<const Mesh*, float> radii_;
 };
 
 }  // namespace hexpour

@@ -25,6 +25,20 @@ Mat4 Facing(const Camera& camera, const Node& node) {
   return pose;
 }
 
+// Whether a solid has another of its kind lying squarely on it. A low eye would still see in between them.
+bool Covers(const Layout::Item& upper, const Layout::Item& lower, const Camera& camera) {
+  constexpr float kSlack = 0.05f;  // in pixels
+  constexpr float kSineOfLowestEye = 0.75f;
+  if (upper.shape != lower.shape || upper.pass != lower.pass || !lower.shape->covered) return false;
+  Mat4 stacked = lower.localToScreen;
+  stacked[3] += stacked[1] * lower.shape->stackStep;
+  for (int column = 0; column < 4; ++column) {
+    if (glm::distance(stacked[column], upper.localToScreen[column]) > kSlack) return false;
+  }
+  const Vec3 up = glm::normalize(Vec3(lower.mesh->GetNode().LocalToWorld()[1]));
+  return glm::dot(up, Vec3(camera.GetNode().LocalToWorld()[2])) < -kSineOfLowestEye;
+}
+
 }  // namespace
 
 Rect Project(const Mat4& toScreen, const Rect& rect) {
@@ -36,9 +50,9 @@ Rect Project(const Mat4& toScreen, const Rect& rect) {
 void Layout::Gather() {
   passes_.clear();
   items_.clear();
-  meshes_.clear();
   FindCameras(Root());
   Visit(Root(), {.clip = {Vec2(0), Screen().Size()}});
+  BatchSolids();
   std::ranges::sort(items_, {}, [this](const Item& item) {
     return std::tuple(passes_[item.pass].order, item.pass, item.stage, item.rank, item.depth, item.sequence);
   });
@@ -79,6 +93,24 @@ void Layout::Visit(const Node& node, Inherited state) {
   }
 }
 
+// What stands on something comes after it in the tree, and is drawn before it.
+void Layout::BatchSolids() {
+  meshes_.clear();
+  Item* before = nullptr;
+  for (Item& item : items_) {
+    if (item.stage != Stage::Solid) continue;
+    if (before && Covers(item, *before, *passes_[item.pass].camera)) before->shape = before->shape->covered;
+    before = &item;
+  }
+  for (Item& item : items_) {
+    if (item.stage != Stage::Solid) continue;
+    const Mesh* whole = item.mesh->mesh;
+    const int place = static_cast<int>(std::ranges::find(meshes_, whole) - meshes_.begin());
+    if (place == std::ssize(meshes_)) meshes_.push_back(whole);
+    item.rank = -2 * place + (item.shape != whole);
+  }
+}
+
 int Layout::PassOf(const Inherited& state) const {
   for (size_t i = 0; state.pass < 0 && i < passes_.size(); ++i) {
     if (passes_[i].camera && passes_[i].camera->layer == state.layer) return static_cast<int>(i);
@@ -94,6 +126,7 @@ void Layout::Add(Graphic* graphic, const MeshRenderer* mesh, const Node& node, I
   const Mat4 toScreen = pass.worldToScreen * (facing ? Facing(*pass.camera, node) : node.LocalToWorld());
   const int sequence = static_cast<int>(items_.size());
   Item& item = items_.emplace_back(Item{state, graphic, mesh, toScreen, Stage::InFront, 0, 0, sequence});
+  if (mesh) item.shape = mesh->mesh;
   if (!pass.camera) return;
 
   const float depth = toScreen[3].z;
@@ -108,8 +141,6 @@ void Layout::Add(Graphic* graphic, const MeshRenderer* mesh, const Node& node, I
   } else {
     // Near to far within a batch: what is hidden is then never shaded.
     item.stage = Stage::Solid;
-    item.rank = static_cast<int>(std::ranges::find(meshes_, mesh->mesh) - meshes_.begin());
-    if (item.rank == std::ssize(meshes_)) meshes_.push_back(mesh->mesh);
     item.depth = depth;
   }
 }

@@ -40,6 +40,7 @@ class Layout {
     int rank;  // a graphic's order in the world; for a solid mesh, its batch
     float depth;
     int sequence;
+    const Mesh* shape = nullptr;  // as much of the mesh as can be seen
   };
 
   void Gather();
@@ -51,6 +52,7 @@ class Layout {
   void FindCameras(const Node& node);
   void Visit(const Node& node, Inherited state);
   void Add(Graphic* graphic, const MeshRenderer* mesh, const Node& node, Inherited state);
+  void BatchSolids();
   int PassOf(const Inherited& state) const;
 
   std::vector<Pass> passes_;

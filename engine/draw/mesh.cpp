@@ -1,6 +1,25 @@
 #include "engine/draw/mesh.h"
 
 namespace hexpour {
+namespace {
+
+// Returns the index of its first vertex.
+int AddRing(Mesh& mesh, const Outline& outline, const Ring& ring, float slope) {
+  const int first = static_cast<int>(mesh.vertices.size());
+  const Vec2 tilt = Direction(slope);
+  for (const auto& [point, normal] : outline) {
+    const Vec2 at = point - normal * ring.inset;
+    mesh.vertices.push_back(
+        {{at.x, ring.y, at.y}, {normal.x * tilt.x, tilt.y, normal.y * tilt.x}, ring.color});
+  }
+  return first;
+}
+
+void AddTriangle(Mesh& mesh, int a, int b, int c) {
+  for (const int index : {a, b, c}) mesh.indices.push_back(static_cast<uint16_t>(index));
+}
+
+}  // namespace
 
 Mesh& Mesh::Append(const Mesh& part, Vec3 position, Vec3 angles, Vec3 scale, Color tint) {
   const Quat rotation = Euler(angles);
@@ -41,37 +60,34 @@ Outline Circle(float radius, int sides) {
   return outline;
 }
 
-Mesh Sweep(const Outline& outline, std::span<const Ring> rings) {
+Mesh SweepOpen(const Outline& outline, std::span<const Ring> rings) {
   Mesh mesh;
   const int count = static_cast<int>(outline.size());
-  const auto addRing = [&](const Ring& ring, float slope) {
-    const Vec2 tilt = Direction(slope);
-    for (const auto& [point, normal] : outline) {
-      const Vec2 at = point - normal * ring.inset;
-      mesh.vertices.push_back(
-          {{at.x, ring.y, at.y}, {normal.x * tilt.x, tilt.y, normal.y * tilt.x}, ring.color});
-    }
-    return static_cast<int>(mesh.vertices.size()) - count;
-  };
-  const auto addTriangle = [&](int a, int b, int c) {
-    for (const int index : {a, b, c}) mesh.indices.push_back(static_cast<uint16_t>(index));
-  };
-
-  int lower = addRing(rings.front(), rings.front().slope);
+  int lower = AddRing(mesh, outline, rings.front(), rings.front().slope);
   for (const Ring& ring : rings.subspan(1)) {
-    const int upper = addRing(ring, ring.slope);
+    const int upper = AddRing(mesh, outline, ring, ring.slope);
     for (int i = 0; i < count; ++i) {
       const int next = (i + 1) % count;
-      addTriangle(lower + i, upper + i, upper + next);
-      addTriangle(lower + i, upper + next, lower + next);
+      AddTriangle(mesh, lower + i, upper + i, upper + next);
+      AddTriangle(mesh, lower + i, upper + next, lower + next);
     }
     lower = upper;
   }
+  return mesh;
+}
 
-  const int bottom = addRing(rings.front(), -90), top = addRing(rings.back(), 90);
-  for (int i = 1; i + 1 < count; ++i) {
-    addTriangle(bottom, bottom + i, bottom + i + 1);
-    addTriangle(top, top + i + 1, top + i);
+Mesh Sweep(const Outline& outline, std::span<const Ring> rings) {
+  Mesh mesh = SweepOpen(outline, rings);
+  const int count = static_cast<int>(outline.size());
+  const int bottom = AddRing(mesh, outline, rings.front(), -90),
+            top = AddRing(mesh, outline, rings.back(), 90);
+  // Every second corner is cut off, round after round. A fan's long edges would take far longer to draw.
+  for (int step = 1; 2 * step < count; step *= 2) {
+    for (int i = 0; i + step < count; i += 2 * step) {
+      const int last = std::min(i + 2 * step, count) % count;
+      AddTriangle(mesh, bottom + i, bottom + i + step, bottom + last);
+      AddTriangle(mesh, top + i, top + last, top + i + step);
+    }
   }
   return mesh;
 }

@@ -20,6 +20,10 @@ struct MeshVertex {
 struct Mesh {
   std::vector<MeshVertex> vertices;
   std::vector<uint16_t> indices;
+  // For a mesh that is stacked and seen from above: what still shows of it while another of its kind lies
+  // `stackStep` higher.
+  const Mesh* covered = nullptr;
+  float stackStep = 0;
 
   // Adds another mesh, moved, turned, scaled and tinted.
   Mesh& Append(const Mesh& part, Vec3 position, Vec3 angles = Vec3(0), Vec3 scale = Vec3(1),
@@ -47,7 +51,9 @@ std::vector<Vec2> RegularPolygon(int sides, float radius);
 Outline RoundCorners(std::span<const Vec2> corners, float radius, int steps);
 Outline Circle(float radius, int sides);
 
-// Sweeps an outline through the rings, bottom first, and closes both ends.
+// Sweeps an outline through the rings, bottom first.
+Mesh SweepOpen(const Outline& outline, std::span<const Ring> rings);
+// The same with both ends closed.
 Mesh Sweep(const Outline& outline, std::span<const Ring> rings);
 // A box centred on the origin, with bevelled edges.
 Mesh BevelledBox(Vec3 size, float bevel);

@@ -1,5 +1,7 @@
 #include "engine/world/collider.h"
 
+#include <array>
+
 #include "engine/run.h"
 
 namespace hexpour {
@@ -38,6 +40,13 @@ class Swath {
       const Vec2 at = collider.corners[i % collider.corners.size()];
       return TransformPoint(toWorld, {at.x, y, at.y});
     };
+    if (Encloses(collider, toWorld)) {
+      for (size_t i = 0; i < collider.corners.size(); ++i) {
+        Consider(collider, corner(i, collider.bottom));
+        Consider(collider, corner(i, collider.top));
+      }
+      return;
+    }
     bool crossed = false;
     for (size_t i = 0; i < collider.corners.size(); ++i) {
       const Vec3 low = corner(i, collider.bottom), high = corner(i, collider.top);
@@ -57,11 +66,24 @@ class Swath {
  private:
   float DistanceTo(Vec3 point) const { return glm::dot(point - face_, direction_); }
 
+  // How far from its node a shape may reach along a direction.
+  static float Reach(const Collider& collider, const Mat4& toWorld, Vec3 direction) {
+    const auto rate = [&](int axis) { return glm::dot(Vec3(toWorld[axis]), direction); };
+    return collider.radius * std::sqrt(rate(0) * rate(0) + rate(2) * rate(2)) +
+           std::abs(rate(1)) * std::max(std::abs(collider.bottom), std::abs(collider.top));
+  }
+
   bool MayTouch(const Collider& collider, const Mat4& toWorld) const {
-    const auto rate = [&](int axis) { return glm::dot(Vec3(toWorld[axis]), direction_); };
-    const float reach = collider.radius * std::sqrt(rate(0) * rate(0) + rate(2) * rate(2)) +
-                        std::abs(rate(1)) * std::max(std::abs(collider.bottom), std::abs(collider.top));
-    return DistanceTo(toWorld[3]) - reach < nearest_;
+    return DistanceTo(toWorld[3]) - Reach(collider, toWorld, direction_) < nearest_;
+  }
+
+  // No side of the swath cuts the shape, which is then first touched at a corner.
+  bool Encloses(const Collider& collider, const Mat4& toWorld) const {
+    const Vec3 centre = toWorld[3];
+    return std::ranges::all_of(std::array{kRight, kUp, kForward}, [&](Vec3 axis) {
+      const float room = std::min(glm::dot(centre - min_, axis), glm::dot(max_ - centre, axis));
+      return Reach(collider, toWorld, axis) <= room;
+    });
   }
 
   // The swath is wider than a shape about `centre`, so the box's upright edges pass it by.

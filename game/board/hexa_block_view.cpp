@@ -86,8 +86,8 @@ class IceBadge : public Component {
 void BuildView(HexaBlock& block) {
   Node& node = block;
   Decal(node, "fx/shadow", kUp * (kGroundHeight - 0.25f), Vec2(3.7f), Rgb(0x141a4a, 0.22f)).world.order = -1;
-  block.mesh = node.Add<MeshRenderer>(&SlotMesh());
   node.Add<MeshRenderer>(&BaseMesh(), Material{theme::kNavy, 0.25f});
+  block.mesh = node.Add<MeshRenderer>(&SlotMesh());
 
   block.trfParentHexa = node.AddChild();
   AddStackShadow(*block.trfParentHexa, kUp * kSlotTop);

@@ -19,6 +19,6 @@ HostDevice& Desktop::GetDevice() { return parts_->device; }
 
 Display Desktop::GetDisplay() const { return parts_->window.GetDisplay(); }
 
-void Desktop::Play(Run& run) { FrameLoop(parts_->window, run).Play(); }
+void Desktop::Play(Run& run) { FrameLoop(parts_->window, parts_->device.GetSpeaker(), run).Play(); }
 
 }  // namespace hexpour

@@ -20,6 +20,8 @@ class DesktopDevice : public HostDevice {
   void OpenUrl(std::string_view url) override;
   void Log(LogLevel level, std::string_view line) override { PrintLog(level, line, verbose_); }
 
+  Speaker& GetSpeaker() { return speaker_; }
+
  private:
   bool verbose_;
   Speaker speaker_;

@@ -90,6 +90,7 @@ void FrameLoop::Handle(const SDL_WindowEvent& event) {
   Screen().SetDisplay(window_.GetDisplay());
   if (window_.IsMinimised() != minimised_) {
     minimised_ = !minimised_;
+    speaker_.SetAsleep(minimised_);
     if (minimised_) run_.SetFocus(false);
     run_.SetPaused(minimised_);
     // Not every desktop gives a restored window the focus, or had taken it away.

@@ -4,6 +4,7 @@
 
 #include "engine/run.h"
 #include "platform/desktop/gl_renderer.h"
+#include "platform/desktop/speaker.h"
 #include "platform/desktop/window.h"
 
 namespace hexpour {
@@ -11,7 +12,7 @@ namespace hexpour {
 // Drives a run in a window: events in, one frame on, its picture out, and sleep until the next is due.
 class FrameLoop {
  public:
-  FrameLoop(Window& window, Run& run) : window_(window), run_(run) {}
+  FrameLoop(Window& window, Speaker& speaker, Run& run) : window_(window), speaker_(speaker), run_(run) {}
 
   void Play();
 
@@ -31,6 +32,7 @@ class FrameLoop {
   Vec2 ScreenPoint(int x, int y) const;
 
   Window& window_;
+  Speaker& speaker_;
   Run& run_;
   GlRenderer renderer_;
   Steady::time_point last_ = Steady::now();

@@ -99,7 +99,7 @@ Mat4 ScreenToClip(const DrawList& list) {
 }
 
 // The whole pixels of the window that a rectangle of it covers.
-std::array<int, 4> Scissor(const DrawList& list, const Rect& rect) {
+PixelBox Scissor(const DrawList& list, const Rect& rect) {
   const glm::ivec2 low = glm::round(glm::clamp(rect.min, Vec2(0), list.windowSize));
   const glm::ivec2 high = glm::round(glm::clamp(rect.max, Vec2(low), list.windowSize));
   return {low.x, low.y, high.x - low.x, high.y - low.y};
@@ -112,6 +112,7 @@ void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(
 GlRenderer::GlRenderer()
     : spriteProgram_(Link(shaders::kSpriteVertex, shaders::kSpriteFragment)),
       meshProgram_(Link(shaders::kMeshVertex, shaders::kMeshFragment)),
+      layerProgram_(Link(shaders::kLayerVertex, shaders::kLayerFragment)),
       screenToClip_(glGetUniformLocation(spriteProgram_, "screenToClip")),
       worldToClip_(glGetUniformLocation(meshProgram_, "worldToClip")),
       viewDirection_(glGetUniformLocation(meshProgram_, "viewDirection")),
@@ -124,7 +125,6 @@ GlRenderer::GlRenderer()
   Enable(kSpriteLayout);
   Point<SpriteVertex>(kSpriteLayout);
 
-  glClearColor(kClearColor.r, kClearColor.g, kClearColor.b, 1);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);
@@ -136,7 +136,9 @@ int GlRenderer::Render(const DrawList& list) {
   for (const AtlasUpload& upload : list.uploads) Upload(upload);
 
   glViewport(0, 0, static_cast<int>(list.windowSize.x), static_cast<int>(list.windowSize.y));
-  Clear(list, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  OpenUp(list);
+  glClearColor(kClearColor.r, kClearColor.g, kClearColor.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
 
   glUseProgram(state_.program = spriteProgram_);
   glUniformMatrix4fv(screenToClip_, 1, GL_FALSE, &ScreenToClip(list)[0][0]);
@@ -182,12 +184,26 @@ void GlRenderer::Execute(const DrawList& list, const MeshBatch& batch) {
   Point<MeshInstance>(kInstanceLayout, batch.firstInstance);
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->indices.size()), GL_UNSIGNED_SHORT,
                           nullptr, static_cast<GLsizei>(batch.instanceCount));
-  depthWritten_ |= !batch.transparent;
   ++drawCalls_;
 }
 
-void GlRenderer::Execute(const DrawList& list, ClearDepth) {
-  if (depthWritten_) Clear(list, GL_DEPTH_BUFFER_BIT);
+void GlRenderer::Execute(const DrawList& list, BeginSolids) {
+  OpenUp(list);
+  layer_.Begin(list.windowSize);
+}
+
+void GlRenderer::Execute(const DrawList& list, const EndSolids& end) {
+  const Rect bounds{glm::floor(end.bounds.min + list.screen.min),
+                    glm::ceil(end.bounds.max + list.screen.min)};
+  Apply({.program = layerProgram_,
+         .vertexArray = 0,
+         .texture = state_.texture,
+         .scissor = Scissor(list, bounds),
+         .blend = true});
+  layer_.End(state_.scissor);
+  glBindTexture(GL_TEXTURE_2D, state_.texture = layer_.Texture());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++drawCalls_;
 }
 
 // Lets a clear, or a copy of the finished frame, reach all of the window.
@@ -196,12 +212,6 @@ void GlRenderer::OpenUp(const DrawList& list) {
   open.scissor = Scissor(list, {Vec2(0), list.windowSize});
   open.depthWrite = true;
   Apply(open);
-}
-
-void GlRenderer::Clear(const DrawList& list, unsigned buffers) {
-  OpenUp(list);
-  glClear(buffers);
-  depthWritten_ = false;
 }
 
 void GlRenderer::Apply(const State& wanted) {
@@ -220,10 +230,13 @@ void GlRenderer::Apply(const State& wanted) {
 void GlRenderer::Upload(const AtlasUpload& upload) {
   while (std::ssize(pages_) <= upload.page) {
     glBindTexture(GL_TEXTURE_2D, pages_.emplace_back(Generate(glGenTextures)));
-    // The gaps between pictures are sampled too, so a page starts out clear.
-    const std::vector<Rgba8> clear(kAtlasPageSize * kAtlasPageSize);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasPageSize, kAtlasPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 clear.data());
+                 nullptr);
+    // The gaps between pictures are sampled too, so a page starts out clear.
+    const std::vector<Rgba8> row(kAtlasPageSize);
+    for (int y = 0; y < kAtlasPageSize; ++y) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, kAtlasPageSize, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
+#include "platform/desktop/gl_smooth_layer.h"
 
 namespace hexpour {
 
@@ -27,7 +27,7 @@ class GlRenderer {
     Name program = 0;
     Name vertexArray = 0;
     Name texture = 0;
-    std::array<int, 4> scissor{};
+    PixelBox scissor{};
     bool blend = false;
     bool depthTest = false;
     bool depthWrite = true;
@@ -37,21 +37,21 @@ class GlRenderer {
   void Upload(const AtlasUpload& upload);
   Name VertexArrayOf(const Mesh& mesh);
   void OpenUp(const DrawList& list);
-  void Clear(const DrawList& list, unsigned buffers);
   void Apply(const State& wanted);
 
   void Execute(const DrawList& list, const SpriteBatch& batch);
   void Execute(const DrawList& list, const MeshBatch& batch);
-  void Execute(const DrawList& list, ClearDepth);
+  void Execute(const DrawList& list, BeginSolids);
+  void Execute(const DrawList& list, const EndSolids& end);
 
-  Name spriteProgram_, meshProgram_;
+  Name spriteProgram_, meshProgram_, layerProgram_;
   int screenToClip_, worldToClip_, viewDirection_;
   Name spriteArray_, spriteVertices_, spriteIndices_, instances_;
   std::vector<Name> pages_;
   std::unordered_map<const Mesh*, Name> meshArrays_;
+  GlSmoothLayer layer_;
 
   State state_;
-  bool depthWritten_ = false;
   int drawCalls_ = 0;
 };
 

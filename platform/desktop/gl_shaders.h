@@ -93,4 +93,15 @@ void main() {
   result = vec4(mix(base * light, vec3(1.0), lit.y), 1.0) * color.a;
 })";
 
+// One triangle over all the window lays the layer on it, pixel for pixel.
+inline constexpr char kLayerVertex[] = R"(#version 300 es
+void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); })";
+
+inline constexpr char kLayerFragment[] = R"(#version 300 es
+precision highp float;
+uniform sampler2D layer;
+out vec4 result;
+
+void main() { result = texelFetch(layer, ivec2(gl_FragCoord.xy), 0); })";
+
 }  // namespace hexpour::shaders

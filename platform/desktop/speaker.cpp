@@ -1,5 +1,7 @@
 #include "platform/desktop/speaker.h"
 
+#include <utility>
+
 namespace hexpour {
 namespace {
 
@@ -22,18 +24,21 @@ void Limit(void* limiter, Uint8* stream, int bytes) {
 
 }  // namespace
 
-Speaker::Speaker(const FileStore& assets) : assets_(assets), open_(audio_ && OpenDevice()) {
-  if (!open_) {
-    PrintLog(LogLevel::Warning, "There is no audio device: the game runs silent", false);
-    return;
-  }
+Speaker::Speaker(const FileStore& assets) : assets_(assets) {
+  Open();
+  if (!open_) PrintLog(LogLevel::Warning, "There is no audio device: the game runs silent", false);
+}
+
+void Speaker::Open() {
+  if (open_ || !audio_ || !OpenDevice()) return;
+  open_ = true;
   Mix_AllocateChannels(kVoices);
   Mix_Volume(kAnyVoice, kVolume);
   Mix_SetPostMix(Limit, &limiter_);
 }
 
-Speaker::~Speaker() {
-  if (!open_) return;
+void Speaker::Close() {
+  if (!std::exchange(open_, false)) return;
   Mix_SetPostMix(nullptr, nullptr);
   clips_.clear();
   Mix_CloseAudio();

@@ -15,18 +15,22 @@ namespace hexpour {
 class Speaker {
  public:
   explicit Speaker(const FileStore& assets);
-  ~Speaker();
+  ~Speaker() { Close(); }
 
   void Play(std::string_view clip);
+  // Asleep, it has let go of the device, which would keep a thread mixing silence.
+  void SetAsleep(bool asleep) { asleep ? Close() : Open(); }
 
  private:
   using Chunk = Owned<Mix_Chunk, Mix_FreeChunk>;
 
+  void Open();
+  void Close();
   Chunk Load(std::string_view clip) const;
 
   const FileStore& assets_;
   SdlSubsystem audio_{SDL_INIT_AUDIO};
-  bool open_;
+  bool open_ = false;
   Limiter limiter_;  // the audio thread's alone
   std::map<std::string, Chunk, std::less<>> clips_;
 };

@@ -7,7 +7,6 @@
 namespace hexpour {
 namespace {
 
-constexpr int kSamples = 4;
 constexpr glm::ivec2 kSmallestSize{180, 320};
 
 // Where SDL finds no display it settles for a driver that shows nothing. That is of use only to whoever
@@ -50,7 +49,7 @@ Window Window::Offscreen(Vec2 size) {
 Window::Window(std::optional<Vec2> size, const FileStore* assets) {
   if (!video_ || !HasDisplay()) throw std::runtime_error("there is no display to open a window on");
   if (!size) size = PortraitSize();
-  if (!Create(*size, kSamples) && !Create(*size, 0)) {
+  if (!Create(*size)) {
     throw std::runtime_error(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
   }
   if (!assets) return;
@@ -62,7 +61,7 @@ Window::Window(std::optional<Vec2> size, const FileStore* assets) {
   SDL_ShowWindow(window_.get());
 }
 
-bool Window::Create(Vec2 size, int samples) {
+bool Window::Create(Vec2 size) {
   const std::pair<SDL_GLattr, int> attributes[] = {
       {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
       {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
@@ -70,9 +69,7 @@ bool Window::Create(Vec2 size, int samples) {
       {SDL_GL_RED_SIZE, 8},
       {SDL_GL_GREEN_SIZE, 8},
       {SDL_GL_BLUE_SIZE, 8},
-      {SDL_GL_DEPTH_SIZE, 24},
-      {SDL_GL_MULTISAMPLEBUFFERS, samples > 0},
-      {SDL_GL_MULTISAMPLESAMPLES, samples},
+      {SDL_GL_DEPTH_SIZE, 0},
   };
   for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
 

@@ -24,7 +24,7 @@ class Window {
 
  private:
   Window(std::optional<Vec2> size, const FileStore* assets);
-  bool Create(Vec2 size, int samples);
+  bool Create(Vec2 size);
   void SetIcon(std::string_view png);
 
   SdlSubsystem video_{SDL_INIT_VIDEO};

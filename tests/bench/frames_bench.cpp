@@ -19,6 +19,8 @@ const Sight kSights[] = {
     {"Home", &Sitting::OpenHome},
     {"Shop", &Sitting::OpenHome, {"MenuHome.btnShop"}},
     {"League", &Sitting::OpenHome, {"MenuHome.btnRanked"}},
+    {"BattlePass", &Sitting::OpenHome, {"UIMainMenu.btnBattlePass"}},
+    {"Achievements", &Sitting::OpenHome, {"UIMainMenu.btnArchirment"}},
     {"Daily", &Sitting::OpenHome, {"UIMainMenu.btnDaily"}},
     {"Spin", &Sitting::OpenHome, {"UIMainMenu.btnSpin"}},
     {"Piggy", &Sitting::OpenHome, {"UIMainMenu.btnPiggy"}},
@@ -33,12 +35,15 @@ void Frame(benchmark::State& state, const Sight& sight) {
   // The first frame uploads pictures and compiles shaders.
   int drawCalls = sitting.Draw();
   if (getenv("SHOTS")) sitting.Shot(std::string(getenv("SHOTS")) + "/" + sight.name + ".png");  // TEMP
-  timespec t0, t1; clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);  // TEMP
+  timespec t0, t1;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);  // TEMP
   for ([[maybe_unused]] auto _ : state) {
     sitting.Step();
     drawCalls = std::max(drawCalls, sitting.Draw());
   }
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1); state.counters["serial"] = ((t1.tv_sec - t0.tv_sec) * 1e3 + (t1.tv_nsec - t0.tv_nsec) / 1e6) / state.iterations();  // TEMP
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+  state.counters["serial"] =
+      ((t1.tv_sec - t0.tv_sec) * 1e3 + (t1.tv_nsec - t0.tv_nsec) / 1e6) / state.iterations();  // TEMP
   state.counters["draw_calls"] = drawCalls;
 }
 

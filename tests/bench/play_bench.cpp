@@ -62,7 +62,8 @@ void MemoryOverLevels(benchmark::State& state) {
     sitting.EnterLevel();
     sitting.PlayLevel();
     sitting.ReturnHome();
-    if (++levels % kReportEvery == 0) state.counters[fmt::format("MB_at_{:03}", levels)] = Megabytes(getpid());
+    if (++levels % kReportEvery == 0)
+      state.counters[fmt::format("MB_at_{:03}", levels)] = Megabytes(getpid());
   }
   state.counters["MB_peak"] = PeakMegabytes(getpid());
 }

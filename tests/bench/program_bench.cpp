@@ -39,7 +39,8 @@ void MinimisedWindow(benchmark::State& state) {
   const Process game = Start(display, data);
   AwaitPicture(display, game);
   std::this_thread::sleep_for(8s);  // past the splash, into the first level
-  Process({"env", "DISPLAY=" + display.Name(), "xdotool", "search", "--name", "Hexpour", "windowunmap"}).Wait();
+  Process({"env", "DISPLAY=" + display.Name(), "xdotool", "search", "--name", "Hexpour", "windowunmap"})
+      .Wait();
   std::this_thread::sleep_for(1s);
 
   const double before = ProcessorSeconds(game.Id());

@@ -65,8 +65,9 @@ void Sitting::ReturnHome() {
     if (seconds > 120) throw DriveError("no way leads on from " + game->State()["dialogs"].Dump());
     const std::vector<ShownWidget> widgets = game->Widgets();
     for (const std::string_view way : kWaysOn) {
-      const auto found = std::ranges::find_if(
-          widgets, [way](const ShownWidget& widget) { return widget.pressable && widget.name.ends_with(way); });
+      const auto found = std::ranges::find_if(widgets, [way](const ShownWidget& widget) {
+        return widget.pressable && widget.name.ends_with(way);
+      });
       if (found == widgets.end()) continue;
       game->Tap(found->name);
       break;

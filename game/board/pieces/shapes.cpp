@@ -3,16 +3,23 @@
 namespace hexpour {
 namespace {
 
-Mesh Tile(float rounding, int steps) {
-  // A little thinner than its place in the stack, so that a dark seam sets each tile off from the next.
-  constexpr float kHalf = kTileHeight / 2 - 0.015f;
-  constexpr float kBevel = 0.075f;
-  const Ring rings[] = {{-kHalf, kBevel * 1.4f, -45},
-                        {kBevel - kHalf, 0, -45},
-                        {kHalf - kBevel, 0, 12},
-                        {kHalf, kBevel * 1.4f, 50}};
-  return Sweep(RoundedHexagon(kTileRadius, rounding, steps), rings);
-}
+// A little thinner than its place in the stack, so that a dark seam sets each tile off from the next.
+constexpr float kTileHalf = kTileHeight / 2 - 0.015f;
+constexpr float kTileBevel = 0.075f;
+constexpr Ring kTileRings[] = {{-kTileHalf, kTileBevel * 1.4f, -45},
+                               {kTileBevel - kTileHalf, 0, -45},
+                               {kTileHalf - kTileBevel, 0, 12},
+                               {kTileHalf, kTileBevel * 1.4f, 50}};
+
+struct Tile {
+  explicit Tile(const Outline& outline)
+      : whole(Sweep(outline, kTileRings)), rim(SweepOpen(outline, std::span(kTileRings).subspan(1))) {
+    whole.covered = &rim;
+    whole.stackStep = kTileHeight;
+  }
+
+  Mesh whole, rim;
+};
 
 }  // namespace
 
@@ -21,13 +28,13 @@ Outline RoundedHexagon(float radius, float rounding, int steps) {
 }
 
 const Mesh& TileMesh() {
-  static const Mesh mesh = Tile(0.24f, 2);
-  return mesh;
+  static const Tile tile(RoundedHexagon(kTileRadius, 0.24f, 2));
+  return tile.whole;
 }
 
 const Mesh& RoundTileMesh() {
-  static const Mesh mesh = Tile(0.55f, 3);
-  return mesh;
+  static const Tile tile(RoundedHexagon(kTileRadius, 0.55f, 3));
+  return tile.whole;
 }
 
 const Mesh& SlotMesh() {
