@@ -19,7 +19,8 @@ const Sight kSights[] = {
     {"Home", &Sitting::OpenHome},
     {"Shop", &Sitting::OpenHome, {"MenuHome.btnShop"}},
     {"League", &Sitting::OpenHome, {"MenuHome.btnRanked"}},
-    {"BattlePass", &Sitting::OpenHome, {"UIMainMenu.btnBattlePass"}},
+    {"BattlePass", &Sitting::OpenHome, {"UIMainMenu.btnBattlePass", "Popup_BattlePass.btnCloseTut"}},
+    {"WinStreak", &Sitting::OpenHome, {"UIMainMenu.btnWinStreak", "Popup_WinStreak.btnCloseTut"}},
     {"Achievements", &Sitting::OpenHome, {"UIMainMenu.btnArchirment"}},
     {"Daily", &Sitting::OpenHome, {"UIMainMenu.btnDaily"}},
     {"Spin", &Sitting::OpenHome, {"UIMainMenu.btnSpin"}},
@@ -34,23 +35,17 @@ void Frame(benchmark::State& state, const Sight& sight) {
 
   // The first frame uploads pictures and compiles shaders.
   int drawCalls = sitting.Draw();
-  if (getenv("SHOTS")) sitting.Shot(std::string(getenv("SHOTS")) + "/" + sight.name + ".png");  // TEMP
-  timespec t0, t1;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);  // TEMP
   for ([[maybe_unused]] auto _ : state) {
     sitting.Step();
     drawCalls = std::max(drawCalls, sitting.Draw());
   }
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
-  state.counters["serial"] =
-      ((t1.tv_sec - t0.tv_sec) * 1e3 + (t1.tv_nsec - t0.tv_nsec) / 1e6) / state.iterations();  // TEMP
   state.counters["draw_calls"] = drawCalls;
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
   for (const Sight& sight : kSights) {
     benchmark::RegisterBenchmark(fmt::format("Frame/{}", sight.name).c_str(), Frame, sight)
-        ->Iterations(getenv("N") ? atoi(getenv("N")) : 2 * Driver::kFrameRate)
+        ->Iterations(2 * Driver::kFrameRate)
         ->MeasureProcessCPUTime()
         ->UseRealTime();
   }

@@ -17,7 +17,7 @@ g5p5        k5c5        y5p5
 )";
 
 // What leads on from wherever a level may end, in the order in which it is tried.
-constexpr std::string_view kWaysOn[] = {"btnClose", "btnNext", "btnX", "btnContinue", "btnClaim", "btnHome"};
+constexpr std::string_view kWaysOn[] = {"btnCloseTut", "btnClose", "btnNext", "btnX", "btnHome"};
 
 }  // namespace
 

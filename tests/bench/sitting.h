@@ -10,7 +10,7 @@ class Sitting : public BoardJourney {
   // Far enough on for every feature to be open.
   static constexpr int kLateLevel = 60;
 
-  // Nineteen slots with ten tiles on all but one, under the whole interface and the banner.
+  // Nineteen slots, nearly all with ten tiles, under the whole interface and the banner.
   void OpenFullBoard();
   void OpenWin();
   void OpenHome() { OpenHomeAt(kLateLevel); }
@@ -28,7 +28,6 @@ class Sitting : public BoardJourney {
   // Draws the present frame to its end, and returns the number of draw calls.
   int Draw();
 
-  void Shot(std::string p) { WritePng(view_->Picture(), p); }  // TEMP
   using BoardJourney::player;
   // Called on each screen that a round passes through.
   Action onTheWay;
