@@ -64,8 +64,8 @@ void AddChest(Popup_Archirment& popup, Node& header, size_t index) {
 void AddHeader(Popup_Archirment& popup, Node& card) {
   Node& header = theme::Panel(
       card, {.at = {0, -322}, .anchor = theme::kTop, .size = {kRowSize.x, 272}, .color = Rgb(0x4a5fc8)});
-  theme::Sway(theme::Icon(header, "star", {.at = {-318, 62}, .size = 112}));
-  popup.txtProcess = theme::Title(header, "txtProcess", {.at = {-318, -18}, .box = {150, 0}, .size = 42});
+  theme::Sway(theme::Icon(header, "star", {.at = {-324, 62}, .size = 112}));
+  popup.txtProcess = theme::Title(header, "txtProcess", {.at = {-324, -18}, .box = {138, 0}, .size = 42});
   popup.imgProcess = theme::Bar(
       header, "imgProcess",
       {.at = {kBarLeft + kBarWidth / 2, kBarY}, .width = kBarWidth, .height = 50, .face = Face::Gold});
