@@ -89,8 +89,9 @@ void LevelControl::DropGlovePick() {
 }
 
 void LevelControl::Revive() {
+  HideUseBooster();
   const auto resume = [this] {
-    HideUseBooster();
+    pendingGame_ = IsUsingBooster;  // one may have been taken up while the saucers flew
     GameControl::Instance()->isGamePlay = true;
     // With the lock goals waived, the tiles collected may already be enough.
     TestWin();

@@ -89,6 +89,18 @@ TEST_F(LevelDialogs, AVideoRevivesOnlyIfItIsWatchedToItsEnd) {
   EXPECT_EQ(Sent("complete_rwd_01").size(), 1u);
 }
 
+TEST_F(LevelDialogs, ABoosterTakenUpWhileTheSaucersFlyStaysInHandAndCanBePutAway) {
+  player.Coin = 120;
+  Lose();
+  TapWhenReady("Popup_GameOver.btnPlayOn");
+  TapWhenReady("UIControl.btnRemove");
+  ASSERT_FALSE(Flow().isGamePlay);
+  WaitUntil([] { return Flow().isGamePlay; });
+  EXPECT_TRUE(Level().IsUsingBooster);
+  Press("Popup_UseBooster.btnClose");
+  EXPECT_THAT(Dialogs(), IsEmpty());
+}
+
 TEST_F(LevelDialogs, PlayingOnCostsMoreEachTimeUntilALevelStartsAnew) {
   player.Coin = 599;
   Lose(12);

@@ -39,8 +39,9 @@ void Popup_UseBooster::CallStart(BoosterType type, Action eventUseDone) {
 
 void Popup_UseBooster::OnHide() {
   // A hammer that is falling has yet to be paid for: until then nothing else may spend its stock or coins.
-  if (!IsAtRest() || !LevelControl::Instance()->IsUsingBooster) return;
-  LevelControl::Instance()->HideUseBooster();
+  LevelControl& level = *LevelControl::Instance();
+  if (!IsAtRest() || (level.PendingGame() && !level.IsUsingBooster)) return;
+  level.HideUseBooster();
   Popup::OnHide();
 }
 
