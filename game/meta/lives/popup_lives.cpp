@@ -19,11 +19,17 @@
 namespace hexpour {
 namespace {
 
+bool InLevel() { return UIControl::Instance()->ActiveSelf(); }
+
+// The shop closes every dialog, this one with them. In a level nothing else would be left to go on with, so
+// the shop brings this dialog back when it closes.
 void OpenShopAtLives() {
   MenuHome::Instance()->ShowShop();
   Popup_Shop& shop = *DialogManager::Instance()->GetDialog<Popup_Shop>();
   shop.CallStart(/*IsInGame=*/true);
   shop.OnMoveScrollRefillLivesBundle();
+  if (InLevel())
+    shop.ReturnTo([livesBefore = Module::DrLive()] { OpenDialog<Popup_Lives>().ComeBack(livesBefore); });
   LogShopOpenedInLevel();
 }
 
@@ -62,6 +68,12 @@ void Popup_Lives::ShowLives() {
   txtLiveCoin->SetNumber(refill.price);
 }
 
+// Lives bought in the shop count as lives got here.
+void Popup_Lives::ComeBack(int livesBefore) {
+  CallStart();
+  if (Module::DrLive() > livesBefore) Gained();
+}
+
 void Popup_Lives::OnLive() {
   if (Module::DrCoin() < kLifePrice) return OpenShopAtLives();
   const int lives = RefillFor(Module::DrLive(), Module::DrCoin()).lives;
@@ -75,9 +87,13 @@ void Popup_Lives::OnLiveAds() {
 
 void Popup_Lives::Gain(int lives) {
   Module::SetDrLive(std::min(Module::DrLive() + lives, kMaxLives));
+  Gained();
+}
+
+void Popup_Lives::Gained() {
   anim->SetTrigger("OnLive");
   SoundManager::Instance()->PlayFx(Fx::LifeGained);
-  if (!UIControl::Instance()->ActiveSelf()) return;
+  if (!InLevel()) return;
   OnlyOneEventClose(RestartAfterRefill);
   HideWhenAtRest();
 }

@@ -17,6 +17,8 @@ class Popup_Lives : public Popup {
   void CallStart();
   void OnLive();
   void OnLiveAds();
+  // Back from the shop that it sent the player to, with the lives they had then.
+  void ComeBack(int livesBefore);
   void PlayFxHeart1() { vfxHeart1->Play(); }
   void PlayFxHeart2() { vfxHeart2->Play(); }
 
@@ -34,6 +36,7 @@ class Popup_Lives : public Popup {
 
   void ShowLives();
   void Gain(int lives);
+  void Gained();
 };
 
 void BuildView(Popup_Lives& popup);

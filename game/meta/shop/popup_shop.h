@@ -19,6 +19,9 @@ class Popup_Shop : public Popup {
   void OnMoveScrollNoAdsBundle() { StopOnPage(0); }
   void OnMoveScrollRefillLivesBundle() { StopOnPage(1); }
   void OnMoveScrollPlayOnBundle() { StopOnPage(2); }
+  // For a dialog that had to close for the shop: `back` brings it again when the shop closes. The end of a
+  // level drops it, as it drops every close action.
+  void ReturnTo(Action back) { OnlyOneEventClose(std::move(back)); }
 
   Ref<Text> txtCoin;
   Ref<UIButton> btnNoAds, btn150Coin, btn700Coin, btn1800Coin, btn4000Coin, btn7000Coin, btn15000Coin;
