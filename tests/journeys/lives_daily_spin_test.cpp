@@ -49,6 +49,7 @@ TEST_F(EconomyTest, LivesComeForCoinsThenForAVideoThenFromTheShop) {
   EXPECT_THAT(Dialogs(), ElementsAre("Popup_Shop"));
   EXPECT_TRUE(CanPress("Popup_Shop.btnLivesRefillBundle"));
   Press("MenuHome.btnHome");
+  EXPECT_THAT(Dialogs(), testing::IsEmpty());
   EXPECT_FALSE(Level().PendingGame());
   ReturnAfter(0);
   EXPECT_EQ(LivesAndCoins(), std::pair(3, 10));
@@ -76,6 +77,46 @@ TEST_F(EconomyTest, ARefillAfterALossIsPaidOnceAndRestartsTheLevel) {
   AwaitTray();
   EXPECT_EQ(LivesAndCoins(), std::pair(2, 10));
   EXPECT_TRUE(Flow().isGamePlay);
+}
+
+// The refill of a lost level, short of coins, opens the shop, which closes every dialog.
+TEST_F(EconomyTest, TheShopOfALostLevelLeadsBackToTheLivesDialog) {
+  Give(0, 10);
+  Play(4, {"r2", "g2"});
+  Press("Popup_GameOver.btnX");
+  Press("Popup_Replay.btnReplay");
+  for (const char* bought : {"", "Popup_Shop.btn150Coin"}) {
+    SCOPED_TRACE(bought);
+    Press("Popup_Lives.btnAddLive");
+    ASSERT_THAT(Dialogs(), ElementsAre("Popup_Shop"));
+    if (*bought) Press(bought);
+    Press("Popup_Shop.btnClose");
+    EXPECT_THAT(Dialogs(), ElementsAre("Popup_Lives"));
+    EXPECT_TRUE(CanPress("Popup_Lives.btnAddLiveAds"));
+    EXPECT_TRUE(IsLost());
+  }
+  Press("Popup_Lives.btnAddLive");
+  AwaitScreen("loading");
+  AwaitTray();
+  EXPECT_EQ(LivesAndCoins(), std::pair(5, 160 - 75));
+  EXPECT_TRUE(Flow().isGamePlay);
+  EXPECT_FALSE(IsLost());
+}
+
+TEST_F(EconomyTest, LivesBoughtInTheShopOfALostLevelRestartIt) {
+  Give(0, 10);
+  Play(4, {"r2", "g2"});
+  Press("Popup_GameOver.btnX");
+  Press("Popup_Replay.btnReplay");
+  Press("Popup_Lives.btnAddLive");
+  Press("Popup_Shop.btnLivesRefillBundle");
+  Press("Popup_Shop.btnClose");
+  AwaitScreen("loading");
+  AwaitTray();
+  EXPECT_THAT(Dialogs(), testing::IsEmpty());
+  EXPECT_EQ(Record().Live, kMaxLives);
+  EXPECT_TRUE(Flow().isGamePlay);
+  EXPECT_FALSE(IsLost());
 }
 
 TEST_F(EconomyTest, TheFreeRowReturnsAfterAnHourAtLoadAndWhileRunning) {
