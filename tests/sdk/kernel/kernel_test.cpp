@@ -57,7 +57,6 @@ TEST_F(KernelTest, LoadsAtOnceAndRegistersItsServicesASecondLater) {
 
   auto& late = Root().AddChild().Add<Waiting>();
   Wait(0.2);
-  Kernel::Resolve<Plain>()->CheckRegister();
   EXPECT_EQ(Kernel::Resolve<Plain>()->registered, 1);
   EXPECT_THAT((std::vector{fired, early.loaded, late.loaded}), Each(1));
 }
