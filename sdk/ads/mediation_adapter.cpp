@@ -83,13 +83,15 @@ void Adapter::ReportConsentOnce() {
 
 void Adapter::RequestNewAds() {
   showBanner = false;
+  if (!Renew({{1, &Adapter::RequestBannerNative},
+              {1, &Adapter::RequestBanner},
+              {2, &Adapter::RequestInterstitial},
+              {3, &Adapter::RequestRewardedAd}})) {
+    return;
+  }
   _bannerState = _nativeBannerState = _intersState = _videoState = AdsState::Failed;
   VideoLoaded->Action().Raise(false);
   LogAds("IeRequestNativeBanner");
-  RequestAfter(1, &Adapter::RequestBannerNative);
-  RequestAfter(1, &Adapter::RequestBanner);
-  RequestAfter(2, &Adapter::RequestInterstitial);
-  RequestAfter(3, &Adapter::RequestRewardedAd);
   FireBaseController::LogEvent("RequestNewAds");
 }
 
@@ -98,14 +100,32 @@ void Adapter::OnApplicationFocus(bool hasFocus) {
   if (Time().RealNow() - std::exchange(_lastTimeFocus, Time().RealNow()) <= kShelfLife) return;
   // Every adapter on the manager's node hears of the focus, whether it was chosen or not.
   if (!_initialized) return;
-  RequestBanner();
-  RequestAfter(2, &Adapter::RequestBannerNative);
-  RequestAfter(2, &Adapter::RequestInterstitial);
-  RequestAfter(3, &Adapter::RequestRewardedAd);
+  // After every handler of this focus: should the manager dispose of the ads, its renewal is the one.
+  After(RealSeconds(0), [this] {
+    Renew({{0, &Adapter::RequestBanner},
+           {2, &Adapter::RequestBannerNative},
+           {2, &Adapter::RequestInterstitial},
+           {3, &Adapter::RequestRewardedAd}});
+  });
 }
 
 void Adapter::RequestAfter(float seconds, Request request) {
   After(seconds, [this, request] { (this->*request)(); });
+}
+
+bool Adapter::Renew(std::vector<Step> steps) {
+  if (renewal_.IsPending()) return false;
+  renewal_ = StartRoutine(RequestInTurn(std::move(steps)));
+  return true;
+}
+
+// The steps come in the order of their times.
+Routine Adapter::RequestInTurn(std::vector<Step> steps) {
+  float now = 0;
+  for (const auto& [at, request] : steps) {
+    if (at > now) co_await Seconds(at - std::exchange(now, at));
+    (this->*request)();
+  }
 }
 
 int Adapter::BackOff(int& attempts, int largestPower) { return 1 << std::clamp(++attempts, 3, largestPower); }

@@ -77,6 +77,11 @@ class AdsInstanceMaxLovin : public AdsInstance {
  private:
   struct UnitKeys;
   using Request = void (AdsInstanceMaxLovin::*)();
+  // A format's request, this many seconds into a renewal.
+  struct Step {
+    float at;
+    Request request;
+  };
 
   // The wait after a failure doubles from 8 seconds up to two to this power.
   static constexpr int kShortBackOff = 7, kLongBackOff = 8;
@@ -92,6 +97,9 @@ class AdsInstanceMaxLovin : public AdsInstance {
   std::string UnitId(const UnitKeys& keys, std::optional<PlayerPrefRemoteString>& stored,
                      const std::string& sceneId) const;
   void RequestAfter(float seconds, Request request);
+  // Requests every format again, unless a renewal is under way. Says whether it began one.
+  bool Renew(std::vector<Step> steps);
+  Routine RequestInTurn(std::vector<Step> steps);
 
   // Each is run once, when the service reports that it is initialised.
   void ListenToBanner();
@@ -116,6 +124,8 @@ class AdsInstanceMaxLovin : public AdsInstance {
   // Clears VideoOpened after a close, unless the next video has begun by then.
   Pending videoLinger_;
   double _lastTimeFocus = 0;
+  // Both a reset and stale ads renew every format; a return after a long absence brings both at once.
+  Pending renewal_;
 };
 
 }  // namespace hexpour

@@ -17,6 +17,8 @@ void Adapter::RequestBanner() {
   if (AdsManager::NotShowBanner()) LogService("AdsManager.NotShowBanner True");
   const std::string id = BannerId();
   if (id.empty() || !_initialized || AdsManager::NoAds()) return;
+  // A service keeps every view it creates, and a second banner would stand under the first.
+  if (!lastBannerId.empty()) service_->DestroyView(banner, lastBannerId);
   lastBannerId = id;
   service_->CreateView(banner, id);
   if (setBannerBgr) service_->SetBannerBackground(id, kBlack);

@@ -31,7 +31,7 @@ class LiveRemoteConfig : public RemoteConfigClient {
   const Json& values_;
 };
 
-// Counts the loads. While it stalls, it leaves the answering to the test.
+// Counts the loads, and the views that stand. While it stalls, it leaves the answering to the test.
 class CountingAds : public HouseAds {
  public:
   using HouseAds::HouseAds;
@@ -40,8 +40,17 @@ class CountingAds : public HouseAds {
     ++loads[format];
     if (!stalls) HouseAds::Load(format, unitId);
   }
+  // A service of the kind that keeps every view it is asked to create, even another for the same unit.
+  void CreateView(AdFormat format, const std::string& unitId) override {
+    ++views[format];
+    HouseAds::CreateView(format, unitId);
+  }
+  void DestroyView(AdFormat format, const std::string& unitId) override {
+    views[format] = std::max(views[format] - 1, 0);
+    HouseAds::DestroyView(format, unitId);
+  }
 
-  ByAdFormat<int> loads;
+  ByAdFormat<int> loads, views;
   bool stalls = false;
 };
 
@@ -59,8 +68,9 @@ class AdsTest : public AnalyticsTest {
       LoadShippedDefaults(controller);
       kit.node.Add<FireBaseController>().remoteConfigController = controller;
       service = kit.node.AddChild().Add<CountingAds>(house, [](AdCard&) {});
+      if (adapterFirst) adapter = kit.node.Add<AdsInstanceMaxLovin>(*service);
       ads = kit.node.Add<AdsManager>();
-      adapter = kit.node.Add<AdsInstanceMaxLovin>(*service);
+      if (!adapterFirst) adapter = kit.node.Add<AdsInstanceMaxLovin>(*service);
       adapter->bannerId = adapter->nativeBannerId = adapter->interstitialId = adapter->videoId =
           adapter->openId = "scene";
       Spawn<LoadingTransition>(kit.node);
@@ -106,6 +116,8 @@ class AdsTest : public AnalyticsTest {
 
   Json remote = Json::Object{{"interstitial_time_gap", 30}, {"start_level_show_interstitial", 0}};
   HouseAdSettings house;
+  // The adapter's component comes before the manager's, and so hears first of a change of focus.
+  bool adapterFirst = false;
 
   Ref<AdsManager> ads;
   Ref<AdsInstanceMaxLovin> adapter;

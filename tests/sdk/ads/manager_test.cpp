@@ -9,6 +9,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 using AdsManagerTest = AdsTest;
+using enum AdFormat;
 
 TEST_F(AdsManagerTest, ChoosesItsAdapterByThePlatformOfAnEarlierFetch) {
   const struct {
@@ -257,6 +258,26 @@ TEST_F(AdsReturnTest, AReturnFromALoginShowsNothingAndTheGraceRunsOut) {
     EXPECT_EQ(AdsManager::AppLeaving(), 0);
     EXPECT_EQ(refusals, turnedOff ? 0 : 2);
     EXPECT_THAT(Logged("ShowInterstitial invoked"), IsEmpty());
+  }
+}
+
+TEST_F(AdsReturnTest, AReturnAfterHalfAnHourRenewsEveryFormatOnce) {
+  // The return both disposes of the ads and finds them stale, whichever hears of it first.
+  remote.Set("load_native_ads", true);
+  for (const bool first : {false, true}) {
+    SCOPED_TRACE(first ? "the adapter first" : "the manager first");
+    adapterFirst = first;
+    Begin();
+    const ByAdFormat<int> before = service->loads;
+    Away(1801);
+    Wait(4);
+    EXPECT_THAT(Sent(), Contains("RequestNewAds").Times(1));
+    for (const AdFormat format : {banner, mrec, interstitial, rewarded}) {
+      EXPECT_EQ(service->loads[format], before[format] + 1) << NameOf(format);
+    }
+    EXPECT_EQ(service->loads[app_open], before[app_open]);
+    EXPECT_EQ(service->views[banner], 1);
+    EXPECT_TRUE(adapter->BannerIsShowing());
   }
 }
 
