@@ -6,7 +6,7 @@
 #include "game/foundation/player_load.h"
 #include "game/screens/dialogs/popup_break_ad.h"
 #include "game/screens/interstitials.h"
-#include "sdk/kernel/remote/remote_config_controller.h"
+#include "sdk/kernel/remote/remote_config_helper.h"
 
 namespace hexpour {
 namespace {
@@ -14,9 +14,7 @@ namespace {
 // Takes a second off a period that is running, as its stamp tells, and says whether that ended it.
 bool RunsOut(const std::string& stamp, int& countdown) { return !stamp.empty() && --countdown <= 0; }
 
-int RemoteNumber(std::string_view key) {
-  return static_cast<int>(RemoteConfigController::GetValue(key).LongValue());
-}
+int RemoteNumber(std::string_view key) { return static_cast<int>(RemoteConfigHelper::GetValueInt(key, 0)); }
 
 }  // namespace
 

@@ -3,15 +3,16 @@
 #include "sdk/ads/ads_manager.h"
 #include "sdk/analytics/social_controller.h"
 #include "sdk/kernel/core/kernel.h"
-#include "tests/support/board_journey.h"
+#include "tests/support/level_journey.h"
 
 namespace hexpour {
 namespace {
 
+using testing::Contains;
 using testing::ContainsRegex;
 using testing::ElementsAre;
 
-class AdsJourney : public BoardJourney {
+class AdsJourney : public LevelJourney {
  protected:
   void SetRemote(const Json::Object& values) {
     saved.Write("remote.json", Json(values).Dump());
@@ -93,6 +94,25 @@ TEST_F(AdsJourney, ALongAbsenceEndsInAnInterstitialUnlessItWasALogin) {
   game->Away(100);
   TapWhenReady("Ad.btnClose");
   EXPECT_THAT(FormatsShown(), ElementsAre("interstitial"));
+}
+
+TEST_F(AdsJourney, NoRemoteDelayHoldsUpALevelThatAnInterstitialRestarts) {
+  SetRemote({{"delay_after_in_load_before_ads", 100000}, {"delay_after_ads_to_action", 100000}});
+  Play(12, {"r3", "."});
+  AwaitInterstitials();
+  for (const char* name : {"UIControl.btnSetting", "Popup_Setting.btnReplay", "Popup_Replay.btnReplay"}) {
+    TapWhenReady(name);
+  }
+  WaitUntil([this] { return game->ScreenInFront() == "ad"; }, 5);
+  game->Wait(5.5);
+  game->Tap("Ad.btnClose");
+  WaitUntil([this] { return CanPress("UIControl.btnSetting") && Flow().isGamePlay; }, 5);
+  EXPECT_THAT(Sent("show_interstitial", "placement"), Contains("PopupReplay"));
+  for (const char* key : {"delay_after_in_load_before_ads", "delay_after_ads_to_action"}) {
+    EXPECT_THAT(
+        game->Complaints(),
+        Contains(fmt::format("The remote value {} = 100000 is out of range, and is taken as 3", key)));
+  }
 }
 
 TEST_F(AdsJourney, ABreakFallsDueOnlyWhenAnAdvertisementCanFollow) {

@@ -2,6 +2,7 @@
 
 #include "sdk/analytics/analytics_controller.h"
 #include "sdk/kernel/remote/remote_config_controller.h"
+#include "sdk/kernel/remote/remote_config_range.h"
 
 namespace hexpour {
 namespace {
@@ -14,6 +15,10 @@ ByLevelCollectionRemote<T> LoadTable(RemoteConfigKey key) {
   const std::string text = table.GetString();
   try {
     if (!text.empty()) table.data = FromJson<ByLevelCollection<T>>(Json::Parse(text)).data;
+    if constexpr (std::is_same_v<T, int>) {
+      for (auto& entry : table.data)
+        entry.value = static_cast<int>(InRemoteRange(table.GetKey(), int64_t{entry.value}));
+    }
   } catch (const JsonError& error) {
     FireBaseController::LogCrashException(error);
     LogError("{}", error.what());

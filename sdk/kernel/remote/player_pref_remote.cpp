@@ -3,6 +3,7 @@
 #include "engine/device/preferences.h"
 #include "sdk/kernel/remote/remote_config_controller.h"
 #include "sdk/kernel/remote/remote_config_helper.h"
+#include "sdk/kernel/remote/remote_config_range.h"
 #include "sdk/kernel/values/extensions.h"
 
 namespace hexpour {
@@ -47,6 +48,14 @@ struct Codec<std::string> {
 bool Differ(const auto& a, const auto& b) { return a != b; }
 bool Differ(float a, float b) { return std::abs(a - b) > kFloatTolerance; }
 
+// What an earlier run stored may lie outside the span that the key now has.
+template <class T>
+T InRange(std::string_view key, T value) {
+  if constexpr (std::is_same_v<T, int>) return static_cast<int>(InRemoteRange(key, int64_t{value}));
+  if constexpr (std::is_same_v<T, float>) return static_cast<float>(InRemoteRange(key, double{value}));
+  return value;
+}
+
 }  // namespace
 
 template <class T>
@@ -54,7 +63,7 @@ T PlayerPrefRemote<T>::Value() const {
   if (RemoteConfigHelper::HasKey(key)) {
     if (const T remote = Codec<T>::Remote(key); Differ(remote, SavedData())) SetSavedData(remote);
   }
-  return SavedData();
+  return InRange(key, SavedData());
 }
 
 template <class T>

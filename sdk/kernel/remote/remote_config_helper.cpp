@@ -1,6 +1,7 @@
 #include "sdk/kernel/remote/remote_config_helper.h"
 
 #include "sdk/kernel/remote/remote_config_controller.h"
+#include "sdk/kernel/remote/remote_config_range.h"
 
 namespace hexpour::RemoteConfigHelper {
 namespace {
@@ -19,10 +20,17 @@ T Read(auto key, auto fromClient, auto fromEntry, T fallback) {
   return entry ? std::invoke(fromEntry, entry, /*playerPrefsOr=*/true) : fallback;
 }
 
+std::string_view NameOfKey(std::string_view key) { return key; }
+std::string_view NameOfKey(RemoteConfigKey key) { return NameOf(key); }
+
+// Numbers are brought into the span that their key allows, whichever layer gave them.
 int64_t ReadInt(auto key, int64_t fallback) {
-  return Read(key, &ConfigValue::LongValue, &Entry::GetDefaultInt, fallback);
+  const int64_t value = Read(key, &ConfigValue::LongValue, &Entry::GetDefaultInt, fallback);
+  return InRemoteRange(NameOfKey(key), value);
 }
-double ReadDouble(auto key) { return Read(key, &ConfigValue::DoubleValue, &Entry::GetDefaultFloat, 0.0); }
+double ReadDouble(auto key) {
+  return InRemoteRange(NameOfKey(key), Read(key, &ConfigValue::DoubleValue, &Entry::GetDefaultFloat, 0.0));
+}
 bool ReadBoolean(auto key) { return Read(key, &ConfigValue::BooleanValue, &Entry::GetDefaultBoolean, false); }
 
 }  // namespace

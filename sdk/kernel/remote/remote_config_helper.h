@@ -7,6 +7,7 @@
 
 // The one way to read a remote setting. It gives the client's value once a fetch has ended; else the mirror
 // or the built-in value of the key's default entry; else the fallback, which is "", 0 or false unless given.
+// A number comes within the span that kRemoteRanges gives its key.
 namespace hexpour::RemoteConfigHelper {
 
 // This one alone passes over the client after a failed fetch.

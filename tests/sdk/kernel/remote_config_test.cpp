@@ -1,5 +1,7 @@
 #include "engine/device/preferences.h"
 #include "sdk/kernel/remote/base_remote_database.h"
+#include "sdk/kernel/remote/player_pref_remote.h"
+#include "sdk/kernel/remote/remote_config_range.h"
 #include "tests/sdk/kernel/remote_fixture.h"
 
 namespace hexpour {
@@ -134,6 +136,44 @@ TEST_F(RemoteConfig, LevelTablesAreWalkedInOrderAndFailAlone) {
   EXPECT_EQ(remote->GetValueByLevel(by_level_condition_max_banner_id, "none"), "none");
   EXPECT_EQ(remote->GetValueByLevel(by_level_condition_admob_open_id, "none"), "none");
   EXPECT_THAT(device.log, Contains(StartsWith("by_level_condition_max_banner_id:{")));
+}
+
+TEST_F(RemoteConfig, NumbersOutOfTheirSpanAreTakenAsItsNearerEndAndSaidSoOnce) {
+  Json config;
+  config.Set("start_level_show_interstitial", 100000);
+  config.Set("interstitial_time_gap", -5);
+  config.Set("time_ad_break", 1e9);
+  config.Set("check_internet_time_gap", 600);
+  config.Set("delay_after_ads_to_action", 2.5);
+  config.Set("by_level_condition_interstitial_time_gap", R"({"data": [{"key": 0, "value": 999999}]})");
+  ServeConfig(config.Dump());
+  Boot();
+  // A mirror of an earlier run, kept before the spans were.
+  Prefs().SetFloat("delay_after_in_load_before_ads", 100000);
+  const PlayerPrefRemoteFloat delay{"delay_after_in_load_before_ads", 1};
+  EXPECT_EQ(delay.Value(), 3);
+  Settle(2);
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_EQ(GetValueInt(start_level_show_interstitial), kRemoteLastLevel);
+    EXPECT_EQ(GetValueInt(interstitial_time_gap), 0);
+    EXPECT_EQ(GetValueInt("time_ad_break"), 10800);
+    EXPECT_EQ(GetValueDouble("time_ad_break"), 10800);
+    EXPECT_EQ(GetValueInt(check_internet_time_gap), 600);
+    EXPECT_EQ(GetValueDouble("delay_after_ads_to_action"), 2.5);
+    EXPECT_EQ(remote->GetValueByLevel(by_level_condition_interstitial_time_gap, 3, -1), 10800);
+  }
+  EXPECT_THAT(device.log,
+              IsSupersetOf({
+                  HasSubstr("start_level_show_interstitial = 100000 is out of range, and is taken as 500"),
+                  HasSubstr("interstitial_time_gap = -5 is out of range, and is taken as 0"),
+                  HasSubstr("time_ad_break = 1000000000 is out of range, and is taken as 10800"),
+                  HasSubstr("delay_after_in_load_before_ads = 100000 is out of range, and is taken as 3"),
+                  HasSubstr("by_level_condition_interstitial_time_gap = 999999 is out of range"),
+              }));
+  for (const char* key : {"start_level_show_interstitial =", "time_ad_break ="}) {
+    EXPECT_THAT(device.log, Contains(HasSubstr(key)).Times(1));
+  }
+  EXPECT_THAT(device.log, Not(Contains(HasSubstr("check_internet_time_gap ="))));
 }
 
 TEST_F(RemoteConfig, FaultyDefaultsAreSkipped) {
