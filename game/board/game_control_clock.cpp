@@ -16,6 +16,9 @@ bool RunsOut(const std::string& stamp, int& countdown) { return !stamp.empty() &
 
 int RemoteNumber(std::string_view key) { return static_cast<int>(RemoteConfigHelper::GetValueInt(key, 0)); }
 
+// A break of 0 switches break advertisements off, also those due on a return to the game.
+bool BreaksAreOn() { return RemoteNumber("time_ad_break") != 0; }
+
 }  // namespace
 
 void GameControl::CallStart() {
@@ -29,7 +32,7 @@ void GameControl::ResetBreakAd() {
 }
 
 void GameControl::ShowBreakAd() {
-  if (!Module::isNetworking() || !IsInterstitialAtHand()) return;
+  if (!BreaksAreOn() || !Module::isNetworking() || !IsInterstitialAtHand()) return;
   if (GameConfig::Data().LevelNumber() <= RemoteNumber("start_level_show_ad_break")) return;
   isCountBreakAd = false;
   OpenDialog<Popup_BreakAd>();

@@ -11,6 +11,7 @@ namespace {
 using testing::Contains;
 using testing::ContainsRegex;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class AdsJourney : public LevelJourney {
  protected:
@@ -132,6 +133,17 @@ TEST_F(AdsJourney, ABreakFallsDueOnlyWhenAnAdvertisementCanFollow) {
     game->SetNetwork(true);
     EXPECT_EQ(fallsDue(1), !removeAds);
   }
+}
+
+TEST_F(AdsJourney, ABreakOfNoSecondsSwitchesBreaksOffAlsoOnAReturn) {
+  SetRemote({{"time_ad_break", 0}, {"start_level_show_ad_break", 1}});
+  Resume(LevelOn("r10\n\n."));
+  WaitUntil([] { return Flow().isCountBreakAd; });
+  game->Wait(90);
+  game->Away(20);
+  game->Wait(5);
+  EXPECT_TRUE(Flow().isCountBreakAd) << "no break fell due";
+  EXPECT_THAT(Dialogs(), IsEmpty());
 }
 
 }  // namespace
