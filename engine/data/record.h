@@ -1,9 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/data/enumeration.h"
 #include "engine/data/json.h"
@@ -41,6 +45,129 @@ std::span<const std::string_view> FieldNames() {
   return names;
 }
 
+// Walks a JSON value into a record. A strict reader throws JsonError at the first fault; a mending one
+// notes the fault, naming the field, and goes on.
+class JsonReader {
+ public:
+  explicit JsonReader(std::vector<std::string>* mended) : mended_(mended) {}
+
+  // Returns false once the fault is noted; `remedy` says what the field takes instead.
+  bool Fault(std::string_view fault, std::string_view remedy = "keeps its default") {
+    const std::string what = where_.empty() ? std::string(fault) : where_ + ": " + std::string(fault);
+    if (!mended_) throw JsonError(what);
+    mended_->push_back(what + ", so it " + std::string(remedy));
+    return false;
+  }
+
+  // Reads `json` into `value`, which is left as it is when the value does not fit it at all. Returns
+  // whether it fitted.
+  template <class T>
+  bool Read(const Json& json, T& value);
+
+ private:
+  template <class T>
+  bool Within(std::string_view name, const Json& json, T& value) {
+    const size_t outside = where_.size();
+    if (!where_.empty() && !name.starts_with('[')) where_ += '.';
+    where_ += name;
+    const bool fitted = Read(json, value);
+    where_.resize(outside);
+    return fitted;
+  }
+
+  template <class T>
+  bool ReadInteger(const Json& json, T& value);
+
+  std::vector<std::string>* mended_;
+  std::string where_;
+};
+
+// An integer may be written as a float with nothing after the point; JSON itself tells the two apart.
+inline std::optional<int64_t> WholeNumber(const Json& json) {
+  if (json.IsInteger()) return json.AsInteger();
+  if (!json.IsNumber()) return std::nullopt;
+  const double number = json.AsNumber();
+  constexpr double kBeyond = 0x1p63;  // the first double past the largest int64
+  if (number != std::trunc(number)) return std::nullopt;
+  if (number >= kBeyond) return std::numeric_limits<int64_t>::max();
+  if (number < -kBeyond) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(number);
+}
+
+template <class T>
+bool JsonReader::ReadInteger(const Json& json, T& value) {
+  const std::optional<int64_t> whole = WholeNumber(json);
+  if (!whole) return Fault("expected an integer");
+  if (std::in_range<T>(*whole)) {
+    value = static_cast<T>(*whole);
+    return true;
+  }
+  Fault("integer out of range", "takes the nearest it can hold");
+  value = *whole < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+  return true;
+}
+
+template <class T>
+bool JsonReader::Read(const Json& json, T& value) {
+  if constexpr (std::is_same_v<T, Json>) {
+    value = json;
+  } else if constexpr (Record<T>) {
+    if (json.IsNull()) return true;
+    if (!json.IsObject()) return Fault("expected an object");
+    auto name = FieldNames<T>().begin();
+    const auto read = [&](auto& field) {
+      const std::string_view key = *name++;
+      if (const Json* member = json.Find(key)) Within(key, *member, field);
+    };
+    value.VisitFields([&](auto&... fields) { (read(fields), ...); });
+  } else if constexpr (List<T>) {
+    if (json.IsNull()) {
+      value.clear();
+      return true;
+    }
+    if (!json.IsArray()) return Fault("expected a list");
+    value.clear();
+    for (const Json& item : json.AsArray()) {
+      typename T::value_type element{};
+      Within("[" + std::to_string(value.size()) + "]", item, element);
+      value.push_back(std::move(element));
+    }
+  } else if constexpr (Nullable<T>) {
+    value.reset();
+    if (json.IsNull()) return true;
+    if constexpr (requires { value.emplace(); }) {
+      value.emplace();
+    } else {
+      value = std::make_shared<typename T::element_type>();
+    }
+    // What cannot be read at all leaves the holder as empty as a null would.
+    if (!Read(json, *value)) value.reset();
+  } else if constexpr (NamedEnum<T>) {
+    const std::optional<int64_t> member = WholeNumber(json);
+    if (!member || *member < 0 || *member >= EnumCount<T>()) return Fault("no such member");
+    value = static_cast<T>(*member);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (!json.IsBool()) return Fault("expected true or false");
+    value = json.AsBool();
+  } else if constexpr (std::is_integral_v<T>) {
+    return ReadInteger(json, value);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!json.IsNumber()) return Fault("expected a number");
+    constexpr double kLargest = std::numeric_limits<T>::max();
+    const double number = json.AsNumber();
+    if (number > kLargest || number < -kLargest) {
+      Fault("number out of range", "takes the nearest it can hold");
+      value = static_cast<T>(std::clamp(number, -kLargest, kLargest));
+      return true;
+    }
+    value = static_cast<T>(number);
+  } else {
+    if (!json.IsNull() && !json.IsString()) return Fault("expected a text");
+    value = json.IsNull() ? T() : json.AsString();
+  }
+  return true;
+}
+
 }  // namespace detail
 
 template <class T>
@@ -64,55 +191,11 @@ Json ToJson(const T& value) {
 }
 
 // Fills `value` from `json`. A field whose key is missing keeps what it has, and null reads as an empty
-// text, list or holder or as a record left alone. A wrong type or a number out of range throws JsonError.
+// text, list or holder or as a record left alone. An integer may be written as 3.0. A wrong type or a
+// number out of range throws JsonError, which names the field.
 template <class T>
 void FromJson(const Json& json, T& value) {
-  if constexpr (std::is_same_v<T, Json>) {
-    value = json;
-  } else if constexpr (Record<T>) {
-    if (json.IsNull()) return;
-    if (!json.IsObject()) throw JsonError("expected an object");
-    const auto read = [&json](std::string_view key, auto& field) {
-      try {
-        if (const Json* member = json.Find(key)) FromJson(*member, field);
-      } catch (const JsonError& error) {
-        throw JsonError(std::string(key) + ": " + error.what());
-      }
-    };
-    auto name = detail::FieldNames<T>().begin();
-    value.VisitFields([&](auto&... fields) { (read(*name++, fields), ...); });
-  } else if constexpr (detail::List<T>) {
-    value.clear();
-    if (json.IsNull()) return;
-    for (const Json& item : json.AsArray()) {
-      typename T::value_type element{};
-      FromJson(item, element);
-      value.push_back(std::move(element));
-    }
-  } else if constexpr (detail::Nullable<T>) {
-    value.reset();
-    if (json.IsNull()) return;
-    if constexpr (requires { value.emplace(); }) {
-      value.emplace();
-    } else {
-      value = std::make_shared<typename T::element_type>();
-    }
-    FromJson(json, *value);
-  } else if constexpr (NamedEnum<T>) {
-    if (json.AsInteger() < 0 || json.AsInteger() >= EnumCount<T>()) throw JsonError("no such member");
-    value = static_cast<T>(json.AsInteger());
-  } else if constexpr (std::is_same_v<T, bool>) {
-    value = json.AsBool();
-  } else if constexpr (std::is_integral_v<T>) {
-    if (!std::in_range<T>(json.AsInteger())) throw JsonError("integer out of range");
-    value = static_cast<T>(json.AsInteger());
-  } else if constexpr (std::is_floating_point_v<T>) {
-    constexpr double kLargest = std::numeric_limits<T>::max();
-    if (json.AsNumber() > kLargest || json.AsNumber() < -kLargest) throw JsonError("number out of range");
-    value = static_cast<T>(json.AsNumber());
-  } else {
-    value = json.IsNull() ? T() : json.AsString();
-  }
+  detail::JsonReader(nullptr).Read(json, value);
 }
 
 template <class T>
@@ -120,6 +203,16 @@ T FromJson(const Json& json) {
   T value{};
   FromJson(json, value);
   return value;
+}
+
+// Reads a record as FromJson does, but a fault costs only its own field: a value of the wrong type leaves
+// the field as it was (in a list, as its type's default), and a number beyond what the field can hold
+// takes the nearest one it can. Each such mend adds a line to `mended`, naming the field. Throws JsonError
+// only for a value that is neither an object nor null.
+template <Record T>
+void FromJsonMending(const Json& json, T& value, std::vector<std::string>& mended) {
+  if (!json.IsNull() && !json.IsObject()) throw JsonError("expected an object");
+  detail::JsonReader(&mended).Read(json, value);
 }
 
 }  // namespace hexpour

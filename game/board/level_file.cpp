@@ -21,7 +21,6 @@ constexpr size_t kMostSlots = 200;
 constexpr size_t kMostRuns = 50;
 constexpr int kMostTilesInStack = 200;
 constexpr int kMostLockLayers = 50;
-constexpr int kMostCounted = 1'000'000'000;
 constexpr float kFarthestSlot = 100;
 
 void Require(bool holds, const char* fault) {

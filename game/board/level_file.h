@@ -12,6 +12,8 @@ inline constexpr int kLevelCount = 500;
 // The first levels are made by hand and have a folder of their own.
 inline constexpr int kHandMadeLevelCount = 8;
 inline constexpr std::string_view kClassicTemplatePath = "Levels/LevelClassic.json";
+// The largest goal, counter or score that a level may hold: far beyond play, far from the integer limit.
+inline constexpr int kMostCounted = 1'000'000'000;
 
 // A level file that is missing, malformed or unsound. The message names the file.
 class LevelError : public std::runtime_error {

@@ -1,5 +1,7 @@
 #include "game/board/saved_boards.h"
 
+#include <algorithm>
+
 #include "engine/device/host.h"
 #include "game/board/level_file.h"
 #include "game/foundation/custom_file.h"
@@ -18,8 +20,11 @@ struct SavedLevel : LevelData {
 };
 
 struct SavedClassic : LevelClassicModel {
-  friend void CheckSound(const SavedClassic& saved) {
-    if (!saved.HexaBlocks.empty()) CheckBoardAndScores(saved);
+  friend void CheckSound(SavedClassic& saved) {
+    if (saved.HexaBlocks.empty()) return;
+    // A score beyond reach is cut back, rather than cost the board.
+    for (int* score : {&saved.CurrentScore, &saved.HighScore}) *score = std::clamp(*score, 0, kMostCounted);
+    CheckBoardAndScores(saved);
   }
 };
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cfloat>
+#include <climits>
+
 #include "engine/core/utf8.h"
 #include "engine/data/record.h"
 
@@ -50,6 +53,37 @@ TEST(Record, RefusesUnsoundText) {
                                std::string(100000, '[')};
   for (const std::string& text : cases) {
     EXPECT_THROW(FromJson<Hand>(Json::Parse(text)), JsonError) << text.substr(0, 40);
+  }
+}
+
+TEST(Record, MendingCostsAFaultOnlyItsOwnField) {
+  using testing::StartsWith;
+  const std::string text = R"({"owner":5,"stake":1e300,"shown":[true,3],"cards":[{"suit":2,"rank":3.0},"x",)"
+                           R"({"rank":2147483648},{"rank":-1e19}],"trump":[]})";
+  Hand hand;
+  std::vector<std::string> mended;
+  FromJsonMending(Json::Parse(text), hand, mended);
+  EXPECT_EQ(hand.owner, "nobody");
+  EXPECT_EQ(hand.stake, FLT_MAX);
+  EXPECT_THAT(hand.shown, testing::ElementsAre(true, false));
+  ASSERT_EQ(hand.cards.size(), 4u);
+  EXPECT_EQ(hand.cards[0]->suit, Suit::Hearts);
+  EXPECT_EQ(hand.cards[0]->rank, 3);
+  EXPECT_EQ(hand.cards[1], nullptr);
+  EXPECT_EQ(hand.cards[2]->rank, INT_MAX);
+  EXPECT_EQ(hand.cards[3]->rank, INT_MIN);
+  EXPECT_FALSE(hand.trump);
+  EXPECT_THAT(mended, testing::ElementsAre(StartsWith("owner: "), StartsWith("stake: "),
+                                           StartsWith("shown[1]: "), StartsWith("cards[0].suit: "),
+                                           StartsWith("cards[1]: "), StartsWith("cards[2].rank: "),
+                                           StartsWith("cards[3].rank: "), StartsWith("trump: ")));
+
+  mended.clear();
+  EXPECT_EQ(FromJson<Card>(Json::Parse(R"({"rank":12.0})")).rank, 12);
+  FromJsonMending(Json::Parse("null"), hand, mended);
+  EXPECT_TRUE(mended.empty());
+  for (const char* notARecord : {"[]", "5", R"("x")"}) {
+    EXPECT_THROW(FromJsonMending(Json::Parse(notARecord), hand, mended), JsonError) << notARecord;
   }
 }
 

@@ -101,7 +101,7 @@ TEST_F(LeagueJourney, AnUnsoundLeagueIsRepairedOrRenewedAndThePlayerLeftAlone) {
       {[](RankedModel& league) { league.Datas.clear(); }, false},
       {[](RankedModel& league) { league.Datas.pop_back(); }, false},
       {[](RankedModel& league) { league.Datas.emplace_back(); }, false},
-      {[](RankedModel& league) { league.CurrentRanked = RankedType(6); }, false},
+      {[](RankedModel& league) { league.CurrentRanked = RankedType(6); }, true},
       {[](RankedModel& league) { league.Datas[1].IndexAvatar = kAvatars; }, true},
       {[](RankedModel& league) { league.Datas[22].IndexAvatar = -1; }, true},
       {[](RankedModel& league) { league.CountCup = -4; }, true},
