@@ -1,36 +1,55 @@
 #include "engine/device/preferences.h"
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
-#include "engine/data/record.h"
+#include "engine/data/json.h"
 #include "engine/device/host.h"
+#include "engine/device/set_aside.h"
 
 namespace hexpour {
 namespace {
 
 constexpr std::string_view kFile = "preferences.json";
-constexpr std::string_view kDamagedFile = "preferences.json.bad";
 
 }  // namespace
 
 Preferences::Preferences() {
   if (!Files().Exists(kFile)) return;
+  std::string text;
   try {
-    const Json stored = Json::Parse(Files().Read(kFile));
-    for (const auto& [key, value] : stored.AsObject()) {
-      values_[key] = value.IsInteger()  ? Value(FromJson<int>(value))
-                     : value.IsNumber() ? Value(FromJson<float>(value))
-                                        : Value(value.AsString());
-    }
-  } catch (const std::runtime_error& error) {
+    text = Files().Read(kFile);
+  } catch (const FileError& error) {
+    LogWarning("{}; the preferences are left as they are, and not saved in this run", error.what());
+    writable_ = false;
+    return;
+  }
+  try {
+    const Json stored = Json::Parse(text);
+    for (const auto& [key, value] : stored.AsObject()) Adopt(key, value);
+  } catch (const JsonError& error) {
     values_.clear();
-    LogWarning("The preferences are unreadable ({}) and are set aside as {}", error.what(), kDamagedFile);
+    LogWarning("The preferences are unreadable ({}) and are set aside as {}", error.what(),
+               KeptCopyName(kFile));
     try {
-      Files().Rename(kFile, kDamagedFile);
+      SetAside(Files(), kFile);
     } catch (const FileError& failure) {
       LogError("Could not set the preferences aside, so they will not be saved: {}", failure.what());
       writable_ = false;
     }
+  }
+}
+
+void Preferences::Adopt(const std::string& key, const Json& value) {
+  if (value.IsInteger() && std::in_range<int>(value.AsInteger())) {
+    values_[key] = static_cast<int>(value.AsInteger());
+  } else if (value.IsNumber() && std::abs(value.AsNumber()) <= std::numeric_limits<float>::max()) {
+    values_[key] = static_cast<float>(value.AsNumber());
+  } else if (value.IsString()) {
+    values_[key] = value.AsString();
+  } else {
+    LogWarning("The preference {} holds no value the game could have stored, and is dropped", key);
   }
 }
 

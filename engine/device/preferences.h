@@ -8,10 +8,13 @@
 
 namespace hexpour {
 
+class Json;
+
 // Small values kept between runs. Reading a key as another type than it holds gives the fallback.
 class Preferences {
  public:
-  // Reads the file; one that is unreadable is set aside with the ending ".bad".
+  // Reads the file. One that is not a JSON object is set aside with the ending ".bad"; one that cannot be
+  // read is left alone, and not saved over in this run. A value that the game cannot have stored is dropped.
   Preferences();
 
   int GetInt(std::string_view key, int fallback = 0) const;
@@ -31,6 +34,7 @@ class Preferences {
  private:
   using Value = std::variant<int, float, std::string>;
 
+  void Adopt(const std::string& key, const Json& value);
   template <class T>
   T Get(std::string_view key, T fallback) const;
   void Set(std::string_view key, Value value);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/data/record.h"
 
@@ -12,9 +14,12 @@ class SavedFile {
   static std::string GetFilePath(std::string_view FolderName, std::string_view FileName);
 
  protected:
+  // Writes nothing over a file that could not be read, or not be kept aside, earlier in the run.
   static void Write(const Json& json, std::string_view folder, std::string_view file);
-  // `adopt` throws JsonError to refuse the content.
-  static void Read(std::string_view folder, std::string_view file, const std::function<void(Json)>& adopt);
+  // Hands `adopt` what the file holds, and a list for a line on each field it mends; `adopt` throws
+  // JsonError to refuse the content.
+  using Adopt = std::function<void(Json, std::vector<std::string>& mended)>;
+  static void Read(std::string_view folder, std::string_view file, const Adopt& adopt);
 };
 
 // Neither operation throws: a failure is logged, and the caller goes on.
@@ -29,14 +34,16 @@ class CustomFile : public SavedFile {
     Save(&data, folder, file);
   }
 
-  // None for a file that is missing, null or damaged; a damaged one is kept as "<file>.txt.bad". A record
-  // has its say through `T::RepairJson(Json&)` and `CheckSound(T&)`, if it has them.
+  // None for a file that is missing, unreadable, null or damaged. A field that cannot be read costs only
+  // itself; a file that is no record is damaged, and kept as "<file>.txt.bad". A record has its say through
+  // `T::RepairJson(Json&)` and `CheckSound(T&)`, if it has them.
   static std::optional<T> Load(std::string_view folder, std::string_view file) {
     std::optional<T> loaded;
-    Read(folder, file, [&loaded](Json json) {
+    Read(folder, file, [&loaded](Json json, std::vector<std::string>& mended) {
       if (json.IsNull()) return;
       if constexpr (requires { T::RepairJson(json); }) T::RepairJson(json);
-      T record = FromJson<T>(json);
+      T record{};
+      FromJsonMending(json, record, mended);
       if constexpr (requires { CheckSound(record); }) CheckSound(record);
       loaded = std::move(record);
     });

@@ -172,5 +172,30 @@ TEST_F(SceneTest, PreferencesAndNothingElseOutliveARun) {
   EXPECT_EQ(files.contents["preferences.json"], R"({"fresh":1})");
 }
 
+TEST_F(SceneTest, PreferencesLoseOnlyWhatIsDamagedAndNeverWhatCannotBeRead) {
+  for (const char* damaged : {"[1]", "{broken"}) {
+    Relaunch();
+    files.contents["preferences.json"] = damaged;
+    EXPECT_FALSE(Prefs().HasKey("kept"));
+  }
+  EXPECT_EQ(files.contents["preferences.json.bad"], "{broken");
+  EXPECT_EQ(files.contents["preferences.json.bad.1"], "[1]");
+
+  Relaunch();
+  files.contents["preferences.json"] = R"({"kept":2,"huge":1e300,"flag":true,"list":[1],"half":3.5})";
+  EXPECT_EQ(Prefs().GetInt("kept"), 2);
+  EXPECT_EQ(Prefs().GetFloat("half"), 3.5f);
+  EXPECT_FALSE(Prefs().HasKey("huge") || Prefs().HasKey("flag") || Prefs().HasKey("list"));
+  EXPECT_FALSE(files.Exists("preferences.json.bad.2"));
+
+  Relaunch();
+  files.contents.erase("preferences.json");
+  files.contents["preferences.json/in the way"] = "";  // a folder in the file's place
+  Prefs().SetInt("fresh", 1);
+  run->SetFocus(false);
+  EXPECT_FALSE(files.contents.contains("preferences.json"));
+  EXPECT_FALSE(files.Exists("preferences.json.bad.2"));
+}
+
 }  // namespace
 }  // namespace hexpour

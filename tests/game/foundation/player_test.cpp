@@ -10,7 +10,11 @@
 namespace hexpour {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 const std::string kNow = "2026-01-05T12:00:00Z";
 std::string Ago(int seconds) { return StampAfter(kNow, -seconds); }
@@ -72,29 +76,61 @@ class PlayerTest : public EngineTest {
   const std::string path = "data/Config/DataConfig.txt";
 };
 
-TEST_F(PlayerTest, AnOddSavedRecordIsMendedAndADamagedOneIsKeptAside) {
-  files.contents[path] = R"({"Coin":-4,"Name":null,"VolumeMusic":"NaN","VolumeSound":3,"TimeLoading":1})";
+TEST_F(PlayerTest, AnOddSavedRecordIsMendedFieldByField) {
+  files.contents[path] = R"({"Coin":-4,"Live":3.0,"TimeLiveCount":")" + Ago(60) +
+                         R"(","Remove":"many","Swap":2e10,"Name":null,"CurrentLevel":41.0,"TimeLoading":1,)"
+                         R"("VolumeMusic":1e40,"VolumeSound":3,"VolumeVibration":"NaN","TimeCDDaily":[7]})";
   const DataConfig mended = LoadPlayer(Load(), kNow).data;
-  EXPECT_EQ(mended.Coin, 0);
+  EXPECT_THAT((std::array{mended.Coin, mended.Live, mended.Remove, mended.Swap, mended.CurrentLevel}),
+              ElementsAre(0, 3, 0, INT_MAX, 41));
   EXPECT_THAT(
       (std::array{mended.VolumeMusic, mended.VolumeSound, mended.VolumeVibration, mended.TimeLoading}),
-      ElementsAre(2, 2, 1, 6));
+      ElementsAre(2, 2, 2, 6));
+  EXPECT_THAT(mended.TimeCDDaily, ElementsAre("", "", "", "", ""));
   EXPECT_EQ(mended.MaxSpin, 5);
+  EXPECT_FALSE(files.Exists(path + ".bad"));
+  for (const char* field : {"Remove", "Swap", "VolumeMusic", "TimeCDDaily[0]"}) {
+    EXPECT_THAT(device.log, Contains(AllOf(HasSubstr(path), HasSubstr(field + std::string(": "))))) << field;
+  }
+  EXPECT_THAT(device.log, Not(Contains(HasSubstr("Coin:"))));
+}
 
+TEST_F(PlayerTest, EachDamagedFileIsKeptUntilFiveNewerOnesAre) {
   files.contents[path] = "null";
   EXPECT_FALSE(Load());
   EXPECT_FALSE(files.Exists(path + ".bad"));
 
-  files.contents[path] = R"({"Coin":"many"})";
-  EXPECT_FALSE(Load());
-  CustomFile<DataConfig>::Save(mended, "Config", "DataConfig");
-  EXPECT_EQ(files.contents[path + ".bad"], R"({"Coin":"many"})");
+  // Each damage is met by a new player, saved, and damaged in turn.
+  for (const std::string damaged : {"[0]", "{", "[2]", "3", "[4]", "{\"Coin\"", "[6]"}) {
+    files.contents[path] = damaged;
+    EXPECT_FALSE(Load()) << damaged;
+    CustomFile<DataConfig>::Save(LoadPlayer(std::nullopt, kNow).data, "Config", "DataConfig");
+  }
+  std::vector<std::string> kept;
+  for (const std::string name : {".bad", ".bad.1", ".bad.2", ".bad.3", ".bad.4"}) {
+    kept.push_back(files.contents[path + name]);
+  }
+  EXPECT_THAT(kept, ElementsAre("[6]", "{\"Coin\"", "[4]", "3", "[2]"));
+  EXPECT_FALSE(files.Exists(path + ".bad.5"));
   EXPECT_EQ(Json::Parse(files.contents[path]).AsObject().size(), 38u);
 
   files.full = true;
   CustomFile<DataConfig>::Save(nullptr, "Config", "DataConfig");
   EXPECT_TRUE(Load());
-  EXPECT_THAT(device.log, testing::Contains("Failed to save data to: memory/" + path));
+  EXPECT_THAT(device.log, Contains("Failed to save data to: memory/" + path));
+}
+
+TEST_F(PlayerTest, AFileThatCannotBeReadIsNeitherKeptAsideNorSavedOverInItsRun) {
+  files.contents[path + "/in the way"] = "";  // a folder in the file's place
+  EXPECT_FALSE(Load());
+  EXPECT_THAT(device.log, Contains(AllOf(HasSubstr(path), HasSubstr("not saved over in this run"))));
+  CustomFile<DataConfig>::Save(LoadPlayer(std::nullopt, kNow).data, "Config", "DataConfig");
+  EXPECT_FALSE(files.contents.contains(path));
+  EXPECT_FALSE(files.Exists(path + ".bad"));
+
+  Relaunch();
+  CustomFile<DataConfig>::Save(DataConfig(), "Config", "DataConfig");
+  EXPECT_TRUE(files.contents.contains(path));
 }
 
 TEST_F(PlayerTest, LivesRunTheRefillClockAndCoinsStopAtTheLimit) {

@@ -1,0 +1,19 @@
+#include "engine/device/set_aside.h"
+
+#include <fmt/format.h>
+
+namespace hexpour {
+
+std::string KeptCopyName(std::string_view path, int age) {
+  return age == 0 ? fmt::format("{}.bad", path) : fmt::format("{}.bad.{}", path, age);
+}
+
+void SetAside(FileStore& files, std::string_view path) {
+  for (int age = kKeptCopies - 2; age >= 0; --age) {
+    if (files.Exists(KeptCopyName(path, age)))
+      files.Rename(KeptCopyName(path, age), KeptCopyName(path, age + 1));
+  }
+  files.Rename(path, KeptCopyName(path));
+}
+
+}  // namespace hexpour
