@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,10 @@ namespace hexpour {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Far beyond the largest file that the game writes or ships (a level pack is at most 4 MiB, a font under
+// 1 MiB), and yet small enough to hold at once.
+constexpr size_t kLargestFile = 16 << 20;
 
 [[noreturn]] void Fail(std::string_view verb, const fs::path& path, int error = errno) {
   throw FileError(
@@ -30,14 +35,26 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
+  // A folder, a pipe or a device is refused, and so is a file that is, or grows while it is read, past
+  // kLargestFile.
   std::string ReadAll() {
+    RequireRegular("read");
     std::string bytes;
     char block[1 << 16];
     while (const ssize_t count = TEMP_FAILURE_RETRY(read(file_, block, sizeof block))) {
       if (count < 0) Fail("read", path_);
       bytes.append(block, count);
+      if (bytes.size() > kLargestFile) Refuse("read", "it is larger than 16 MiB");
     }
     return bytes;
+  }
+
+  void RequireRegular(std::string_view verb) {
+    struct stat status {};
+    if (fstat(file_, &status) != 0) Fail(verb, path_);
+    if (S_ISDIR(status.st_mode)) Refuse(verb, "it is a folder");
+    if (!S_ISREG(status.st_mode)) Refuse(verb, "it is not a regular file");
+    if (std::cmp_greater(status.st_size, kLargestFile)) Refuse(verb, "it is larger than 16 MiB");
   }
 
   void WriteAll(std::string_view bytes) {
@@ -51,6 +68,10 @@ class OpenFile {
   // Some file systems cannot sync a folder, and say so with EINVAL.
   void Sync() {
     if (fsync(file_) != 0 && errno != EINVAL) Fail("sync", path_);
+  }
+
+  [[noreturn]] void Refuse(std::string_view verb, std::string_view reason) const {
+    throw FileError(fmt::format("cannot {} {}: {}", verb, path_.string(), reason));
   }
 
   bool IsLockedElsewhere() { return flock(file_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; }
@@ -86,7 +107,16 @@ bool StaysInside(const fs::path& path) { return path.is_relative() && std::range
 
 }  // namespace
 
-std::string ReadFile(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+// A pipe opens at once without waiting for a writer, and a terminal does not become the game's.
+std::string ReadFile(const fs::path& path) {
+  return OpenFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY).ReadAll();
+}
+
+void AppendToFile(const fs::path& path, std::string_view bytes) {
+  OpenFile file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  file.RequireRegular("append to");
+  file.WriteAll(bytes);
+}
 
 fs::path DiskStore::Locate(std::string_view path) const {
   if (!StaysInside(path)) throw FileError(fmt::format("{} lies outside {}", path, Root()));
@@ -105,7 +135,7 @@ void DiskStore::Write(std::string_view path, std::string_view bytes) {
   const fs::path draft = target.string() + ".tmp";
   MakeFolder(target.parent_path());
   try {
-    OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     file.WriteAll(bytes);
     file.Sync();
     Replace(draft, target);

@@ -36,7 +36,10 @@ class DataFolder : public DiskStore {
   int lock_;
 };
 
-// Throws FileError.
+// Reads a regular file of at most 16 MiB, and never waits for a pipe or a device. Throws FileError.
 std::string ReadFile(const std::filesystem::path& path);
+// Adds to the end of a regular file, made if it is missing; a symbolic link in its place is refused, as the
+// saved files refuse one. Throws FileError.
+void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace hexpour

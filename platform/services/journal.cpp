@@ -1,9 +1,9 @@
 #include "platform/services/journal.h"
 
-#include <fstream>
 #include <utility>
 
 #include "engine/device/host.h"
+#include "platform/desktop/disk_store.h"
 
 namespace hexpour {
 
@@ -49,7 +49,11 @@ void Journal::Append(std::string_view lines) const {
     std::filesystem::rename(path_, path_.string() + ".old", error);
     if (error) return;
   }
-  std::ofstream(path_, std::ios::app | std::ios::binary) << lines;
+  try {
+    AppendToFile(path_, lines);
+  } catch (const FileError&) {
+    // The lines are lost, as on a full disk.
+  }
 }
 
 }  // namespace hexpour

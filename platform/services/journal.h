@@ -11,7 +11,8 @@
 namespace hexpour {
 
 // A file of JSON lines, written by a thread of its own so that no frame waits for the disk. When the file is
-// full it takes the ending ".old", in place of the one before it, and a new one is begun.
+// full it takes the ending ".old", in place of the one before it, and a new one is begun. A symbolic link in
+// the file's place is not followed.
 class Journal {
  public:
   static constexpr size_t kDefaultCapacity = 512 * 1024;

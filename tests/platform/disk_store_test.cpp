@@ -1,7 +1,8 @@
 #include "platform/desktop/disk_store.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -71,6 +72,31 @@ TEST_F(DiskStoreTest, RefusesPathsThatLeadOutside) {
     EXPECT_THROW(store.Read(path), FileError) << path;
     EXPECT_THROW(store.Write(path, "x"), FileError) << path;
   }
+}
+
+TEST_F(DiskStoreTest, ReadsOnlyRegularFilesOfAtMostSixteenMebibytesAndNeverWaits) {
+  store.Write("folder/inside", "");
+  store.Write("largest", "");
+  std::filesystem::resize_file(folder / "data/largest", 16 << 20);
+  store.Write("too large", "");
+  std::filesystem::resize_file(folder / "data/too large", (16 << 20) + 1);
+  ASSERT_EQ(mkfifo((folder / "data/pipe").c_str(), 0600), 0);
+  const std::pair<std::filesystem::path, std::string> refused[] = {
+      {folder / "data/folder", "it is a folder"},
+      {folder / "data/pipe", "it is not a regular file"},
+      {"/dev/zero", "it is not a regular file"},
+      {folder / "data/too large", "it is larger than 16 MiB"},
+  };
+  for (const auto& [path, reason] : refused) {
+    try {
+      ReadFile(path);
+      ADD_FAILURE() << path << " was read";
+    } catch (const FileError& error) {
+      EXPECT_THAT(error.what(),
+                  testing::AllOf(testing::HasSubstr(path.string()), testing::HasSubstr(reason)));
+    }
+  }
+  EXPECT_EQ(store.Read("largest").size(), 16u << 20);
 }
 
 TEST_F(DiskStoreTest, ADataFolderHasOneHolderAtATime) {

@@ -27,6 +27,16 @@ TEST_F(JournalTest, KeepsTheNewestLinesInOrderWithinItsCapacity) {
   for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i], static_cast<int64_t>(40 - kept.size() + i));
 }
 
+TEST_F(JournalTest, ALinkInTheFilesPlaceIsNotFollowed) {
+  const TempFolder folder;
+  std::ofstream(folder / "elsewhere") << "untouched";
+  std::filesystem::create_directory(folder / "journals");
+  std::filesystem::create_symlink(folder / "elsewhere", folder / "journals" / "events.jsonl");
+  Journal(folder / "journals" / "events.jsonl").Add(Json::Object{{"n", 1}});
+  EXPECT_EQ(std::filesystem::file_size(folder / "elsewhere"), 9u);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "journals" / "events.jsonl"));
+}
+
 TEST_F(JournalTest, AFolderThatCannotBeMadeCostsOnlyTheLines) {
   const TempFolder folder;
   std::ofstream(folder / "file") << "in the way";
