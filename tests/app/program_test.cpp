@@ -1,6 +1,8 @@
 // The real program, started as a player starts it.
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 
 #include "platform/desktop/disk_store.h"
@@ -50,6 +52,7 @@ TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
   home.Write("list.json", "[]");
   home.Write("type.json", R"({"remote_config_url": 7})");
   const DataFolder held(folder / "held");
+  ASSERT_EQ(mkfifo((folder / "pipe.json").c_str(), 0600), 0);
 
   const std::pair<Words, std::string> cases[] = {
       {{"--colour"}, "--colour"},
@@ -59,6 +62,8 @@ TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
       {{"--settings", folder / "torn.json"}, "torn.json"},
       {{"--settings", folder / "list.json"}, "must be an object"},
       {{"--settings", folder / "type.json"}, "remote_config_url must be a text"},
+      {{"--settings", "/dev/zero"}, "/dev/zero: it is not a regular file"},
+      {{"--settings", folder / "pipe.json"}, "pipe.json: it is not a regular file"},
       {{"--data-dir", folder / "list.json"}, "cannot make the folder"},
       {{"--data-dir", held.Root()}, "another running copy"},
       {{}, "no display"},

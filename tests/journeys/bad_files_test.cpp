@@ -1,9 +1,13 @@
 // Whatever the game reads from outside is damaged by chance, and goes through a load, every screen and a
 // save.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <variant>
 
 #include "app/settings.h"
 #include "game/board/level_file.h"
+#include "game/foundation/data_config.h"
 #include "sdk/kernel/level_pack/download_level_manager.h"
 #include "tests/support/damage.h"
 #include "tests/support/monkey_journey.h"
@@ -75,7 +79,6 @@ class BadFiles : public MonkeyJourney {
 
   Contents sound;
 
- private:
   Contents LoadAndSave() {
     Launch();
     WaitUntil([this] { return game->ScreenInFront() != "splash"; });
@@ -100,6 +103,7 @@ class BadFiles : public MonkeyJourney {
     FindWayIntoLevel();
   }
 
+ protected:
   std::pair<DriverOptions, Json> circumstances_;
   Contents undamaged_;
 };
@@ -125,6 +129,98 @@ TEST_P(BadFiles, CostNothingButThemselves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadFiles, Seeds(12), testing::PrintToStringParamName());
+
+// A step down into a JSON value: a member's key or an item's index.
+using Step = std::variant<std::string_view, int>;
+
+Json Replaced(const Json& json, std::span<const Step> field, const std::function<Json(const Json&)>& change) {
+  if (field.empty()) return change(json);
+  if (const auto* key = std::get_if<std::string_view>(&field[0])) {
+    return Json(json).Set(*key, Replaced(json[*key], field.subspan(1), change));
+  }
+  Json::Array items = json.AsArray();
+  Json& item = items.at(std::get<int>(field[0]));
+  item = Replaced(item, field.subspan(1), change);
+  return items;
+}
+
+Json AsFloat(const Json& number) { return Json(number.AsNumber()); }
+
+using OneBadNumber = BadFiles;
+
+TEST_P(OneBadNumber, CostsOnlyItsOwnFieldUnlessTheLevelNoLongerMakesSense) {
+  const Json session = Json::Parse(sound.at(std::string(kSessionFile)));
+  const auto& slots = session["HexaBlocks"].AsArray();
+  const int stacked = static_cast<int>(
+      std::ranges::find_if(slots, [](const Json& slot) { return !slot["Datas"].AsArray().empty(); }) - slots.begin());
+  ASSERT_LT(stacked, std::ssize(slots)) << "the level in progress has a stack";
+  ASSERT_FALSE(Json::Parse(sound.at("data/LevelClassic/LevelClassic.txt"))["HexaBlocks"].AsArray().empty());
+
+  struct Case {
+    std::string_view file;
+    std::vector<Step> field;
+    std::function<Json(const Json&)> damage;
+    std::optional<Json> mended;  // none: as it was; null: the whole file is refused
+  };
+  const auto to = [](Json value) { return [value](const Json&) { return value; }; };
+  const Case cases[] = {
+      {kPlayerFile, {"Coin"}, to(2e10), 2147483647},
+      {kPlayerFile, {"VolumeMusic"}, to(1e40), Json(kSwitchOn)},
+      {kPlayerFile, {"CurrentLevel"}, AsFloat, std::nullopt},
+      {kSessionFile, {"HexaBlocks", stacked, "Datas", 0, "Value"}, AsFloat, std::nullopt},
+      {kSessionFile, {"HexaBlocks", stacked, "Datas", 0, "Value"}, to(1e40), Json()},
+      {"data/Archirment/Archirment.txt", {"ArchirmentDatas", 0, "OldValue"}, to("x"), 0},
+      {"data/BattlePass/BattlePass.txt", {"battlePassDatas", 3, "CurrentProcess"}, to(-1e40), 0},
+      {"data/Building/Building.txt", {"buildingDatas", 0, "CurrentProcess"}, AsFloat, std::nullopt},
+      {"data/LevelClassic/LevelClassic.txt", {"HighScore"}, to(2e10), 1'000'000'000},
+      {"data/Ranked/Ranked.txt", {"Datas", 2, "IndexAvatar"}, to(1e40), kAvatars - 1},
+  };
+  for (const Case& c : cases) {
+    const std::string path(c.file), damaged = Replaced(Json::Parse(sound.at(path)), c.field, c.damage).Dump();
+    SCOPED_TRACE(damaged.substr(0, 300));
+    Contents files = sound;
+    files[path] = damaged;
+    Restore(files);
+    std::tie(options, settings) = circumstances_;
+    const Contents loaded = LoadAndSave();
+    if (c.mended && c.mended->IsNull()) {
+      EXPECT_EQ(saved.Read(path + ".bad"), damaged);
+      continue;
+    }
+    EXPECT_FALSE(saved.Exists(path + ".bad"));
+    const auto mend = [&c](const Json& was) { return c.mended.value_or(was); };
+    EXPECT_EQ(loaded.at(path), Replaced(Json::Parse(undamaged_.at(path)), c.field, mend).Dump());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, OneBadNumber, testing::Values(1), testing::PrintToStringParamName());
+
+using UnreadableFiles = BoardJourney;
+
+// Not damage: a folder in the player's file's place, and pipes that nobody writes to.
+TEST_F(UnreadableFiles, AreLeftAsTheyAreWhileTheGameStartsAndSaves) {
+  namespace fs = std::filesystem;
+  const fs::path root = saved.Root();
+  fs::create_directories(root / kPlayerFile / "in the way");
+  const fs::path pipes[] = {root / kSessionFile, root / kEndlessFile, root / "preferences.json"};
+  for (const fs::path& pipe : pipes) {
+    fs::create_directories(pipe.parent_path());
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0) << pipe;
+  }
+
+  Launch();
+  WaitUntil([this] { return game->ScreenInFront() == "level"; });
+  EXPECT_EQ(GameConfig::Data().CurrentLevel, 0);
+  game->SetFocus(false);
+  game->Quit();
+
+  EXPECT_TRUE(fs::is_directory(root / kPlayerFile / "in the way"));
+  for (const fs::path& pipe : pipes) EXPECT_TRUE(fs::is_fifo(pipe)) << pipe;
+  for (const fs::path& file : {root / kPlayerFile, root / kSessionFile, root / kEndlessFile}) {
+    EXPECT_FALSE(fs::exists(file.string() + ".bad")) << file;
+  }
+  EXPECT_TRUE(saved.Exists("data/Ranked/Ranked.txt"));
+}
 
 }  // namespace
 }  // namespace hexpour
