@@ -10,8 +10,8 @@ std::string KeptCopyName(std::string_view path, int age) {
 
 void SetAside(FileStore& files, std::string_view path) {
   for (int age = kKeptCopies - 2; age >= 0; --age) {
-    if (files.Exists(KeptCopyName(path, age)))
-      files.Rename(KeptCopyName(path, age), KeptCopyName(path, age + 1));
+    const std::string older = KeptCopyName(path, age);
+    if (files.Exists(older)) files.Rename(older, KeptCopyName(path, age + 1));
   }
   files.Rename(path, KeptCopyName(path));
 }

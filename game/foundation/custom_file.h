@@ -36,12 +36,12 @@ class CustomFile : public SavedFile {
 
   // None for a file that is missing, unreadable, null or damaged. A field that cannot be read costs only
   // itself; a file that is no record is damaged, and kept as "<file>.txt.bad". A record has its say through
-  // `T::RepairJson(Json&)` and `CheckSound(T&)`, if it has them.
+  // `T::RepairJson(Json&, mended)` and `CheckSound(T&)`, if it has them.
   static std::optional<T> Load(std::string_view folder, std::string_view file) {
     std::optional<T> loaded;
     Read(folder, file, [&loaded](Json json, std::vector<std::string>& mended) {
       if (json.IsNull()) return;
-      if constexpr (requires { T::RepairJson(json); }) T::RepairJson(json);
+      if constexpr (requires { T::RepairJson(json, mended); }) T::RepairJson(json, mended);
       T record{};
       FromJsonMending(json, record, mended);
       if constexpr (requires { CheckSound(record); }) CheckSound(record);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include <fmt/format.h>
+
 #include "engine/run.h"
 
 namespace hexpour {
@@ -12,9 +14,12 @@ std::optional<DataConfig>& Held() { return PerRun<std::optional<DataConfig>>(); 
 
 }  // namespace
 
-void DataConfig::RepairJson(Json& json) {
-  for (const char* key : {"VolumeSound", "VolumeMusic", "VolumeVibration"}) {
-    if (const Json* value = json.Find(key); value && !value->IsNumber()) json.Set(key, kSwitchOn);
+void DataConfig::RepairJson(Json& json, std::vector<std::string>& mended) {
+  for (const std::string_view key : {"VolumeSound", "VolumeMusic", "VolumeVibration"}) {
+    if (const Json* value = json.Find(key); value && !value->IsNumber()) {
+      json.Set(key, kSwitchOn);
+      mended.push_back(fmt::format("{}: expected a number, so it is switched on", key));
+    }
   }
 }
 

@@ -69,8 +69,9 @@ struct DataConfig {
                  CollectWinStreak, CollectWinStreaks, CurrentStreak, IsUpStreak, IsNewRewardStreak,
                  IsNewBattlePass);
 
-  // Switches on whichever switch is no number, which must not cost the whole file.
-  static void RepairJson(Json& json);
+  // Switches on whichever switch is no number, as a switch out of range is at load, rather than leave it at
+  // the value of a missing key. Adds a line to `mended` for each.
+  static void RepairJson(Json& json, std::vector<std::string>& mended);
 
   // The level as the player counts.
   int LevelNumber() const { return CurrentLevel + 1; }

@@ -44,7 +44,7 @@ class OpenFile {
     while (const ssize_t count = TEMP_FAILURE_RETRY(read(file_, block, sizeof block))) {
       if (count < 0) Fail("read", path_);
       bytes.append(block, count);
-      if (bytes.size() > kLargestFile) Refuse("read", "it is larger than 16 MiB");
+      if (bytes.size() > kLargestFile) RefuseAsTooLarge("read");
     }
     return bytes;
   }
@@ -54,7 +54,7 @@ class OpenFile {
     if (fstat(file_, &status) != 0) Fail(verb, path_);
     if (S_ISDIR(status.st_mode)) Refuse(verb, "it is a folder");
     if (!S_ISREG(status.st_mode)) Refuse(verb, "it is not a regular file");
-    if (std::cmp_greater(status.st_size, kLargestFile)) Refuse(verb, "it is larger than 16 MiB");
+    if (std::cmp_greater(status.st_size, kLargestFile)) RefuseAsTooLarge(verb);
   }
 
   void WriteAll(std::string_view bytes) {
@@ -72,6 +72,9 @@ class OpenFile {
 
   [[noreturn]] void Refuse(std::string_view verb, std::string_view reason) const {
     throw FileError(fmt::format("cannot {} {}: {}", verb, path_.string(), reason));
+  }
+  [[noreturn]] void RefuseAsTooLarge(std::string_view verb) const {
+    Refuse(verb, fmt::format("it is larger than {} MiB", kLargestFile >> 20));
   }
 
   bool IsLockedElsewhere() { return flock(file_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; }

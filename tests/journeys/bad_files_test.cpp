@@ -152,7 +152,8 @@ TEST_P(OneBadNumber, CostsOnlyItsOwnFieldUnlessTheLevelNoLongerMakesSense) {
   const Json session = Json::Parse(sound.at(std::string(kSessionFile)));
   const auto& slots = session["HexaBlocks"].AsArray();
   const int stacked = static_cast<int>(
-      std::ranges::find_if(slots, [](const Json& slot) { return !slot["Datas"].AsArray().empty(); }) - slots.begin());
+      std::ranges::find_if(slots, [](const Json& slot) { return !slot["Datas"].AsArray().empty(); }) -
+      slots.begin());
   ASSERT_LT(stacked, std::ssize(slots)) << "the level in progress has a stack";
   ASSERT_FALSE(Json::Parse(sound.at("data/LevelClassic/LevelClassic.txt"))["HexaBlocks"].AsArray().empty());
 

@@ -89,7 +89,7 @@ TEST_F(PlayerTest, AnOddSavedRecordIsMendedFieldByField) {
   EXPECT_THAT(mended.TimeCDDaily, ElementsAre("", "", "", "", ""));
   EXPECT_EQ(mended.MaxSpin, 5);
   EXPECT_FALSE(files.Exists(path + ".bad"));
-  for (const char* field : {"Remove", "Swap", "VolumeMusic", "TimeCDDaily[0]"}) {
+  for (const char* field : {"Remove", "Swap", "VolumeMusic", "VolumeVibration", "TimeCDDaily[0]"}) {
     EXPECT_THAT(device.log, Contains(AllOf(HasSubstr(path), HasSubstr(field + std::string(": "))))) << field;
   }
   EXPECT_THAT(device.log, Not(Contains(HasSubstr("Coin:"))));
