@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 
 #include "app/application.h"
@@ -28,6 +29,8 @@ void Play(const Options& options) {
 }  // namespace hexpour
 
 int main(int argc, char** argv) {
+  // A closed output pipe must not end the program part-way through a save: writes to it fail, and that is all.
+  std::signal(SIGPIPE, SIG_IGN);
   try {
     if (const auto options = hexpour::ParseOptions(argc, argv)) hexpour::Play(*options);
     return EXIT_SUCCESS;

@@ -31,7 +31,7 @@ double FrameRate(const ScreenState& screen) {
 }  // namespace
 
 void FrameLoop::Play() {
-  while (!closing_) {
+  while (!closing_ && !endings_.Asked()) {
     minimised_ ? Rest() : PlayFrame();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   }

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/run.h"
+#include "platform/desktop/endings.h"
 #include "platform/desktop/gl_renderer.h"
 #include "platform/desktop/speaker.h"
 #include "platform/desktop/window.h"
@@ -34,6 +35,7 @@ class FrameLoop {
   Window& window_;
   Speaker& speaker_;
   Run& run_;
+  const Endings endings_{run_};
   GlRenderer renderer_;
   Steady::time_point last_ = Steady::now();
   Steady::time_point due_ = last_;
