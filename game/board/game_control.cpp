@@ -160,6 +160,7 @@ void GameControl::GameOver() {
     OpenDialog<Popup_GameOver>().CallStart(Level().CountRequirmentProcess());
   }
   board_events::LevelEnded(false);
+  GameManager::Instance()->SaveSoon();
 }
 
 void GameControl::ResetClassic() {
@@ -205,6 +206,7 @@ void GameControl::OnShowWin() {
   ClimbWinStreak(player);
   CountArchirment(TypeArchirment::CompleteLevel);
   if (player.LevelNumber() > kBattlePassLevel) GameManager::Instance()->battlePassModel.UpdateProcess();
+  GameManager::Instance()->SaveSoon();
 }
 
 void GameControl::LogFisrtStartLevel(int level) {

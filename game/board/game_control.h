@@ -83,6 +83,8 @@ class GameControl : public Singleton<GameControl> {
   bool isGamePlay = false;
   // A board has been built and not yet cleared.
   bool IsGenerateLevel = false;
+  // A level is being played, and its records change in the middle of its chains.
+  bool IsInPlay() const { return isGamePlay && IsGenerateLevel; }
   bool IsClassicMode = false;
 
   // Seconds of play toward the break advertisement, counted from a level's first collection.

@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view kPlayerFolder = "Config", kPlayerFile = "DataConfig";
 constexpr std::string_view kRankedFolder = "Ranked", kRankedFile = "Ranked";
+constexpr std::string_view kSaveCall = "SaveData";
 
 }  // namespace
 
@@ -77,6 +78,13 @@ void GameManager::SaveData() const {
   SaveBattlePass();
   SaveLevelClassic();
   SaveRanked();
+}
+
+void GameManager::SaveSoon() {
+  if (!IsInit || IsInvoking(kSaveCall)) return;
+  Invoke(kSaveCall, RealSeconds(0), [this] {
+    if (!GameControl::Instance()->IsInPlay()) SaveData();
+  });
 }
 
 void GameManager::SaveLevelClassic() const {

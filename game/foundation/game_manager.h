@@ -15,7 +15,7 @@ namespace hexpour {
 class Camera;
 
 // Starts the game up once the kit is ready, holds its records, and saves them when the application loses
-// focus or quits.
+// focus or quits, when a level is won or lost, and when the player is given or spends anything outside one.
 class GameManager : public KernelLoadedView {
  public:
   static Ref<GameManager>& Instance() { return PerRun<Ref<GameManager>>(); }
@@ -26,6 +26,9 @@ class GameManager : public KernelLoadedView {
   void LoadDataLevelClassic();
   void LoadDataRanked();
   void SaveData() const;
+  // At the end of the frame, so that a grant of many parts is written whole. Nothing is written while a
+  // level is in play: its end saves.
+  void SaveSoon();
   void SaveLevelClassic() const;
   void SaveRanked() const;
   // Each of these is in the folder of its feature.

@@ -4,6 +4,7 @@
 #include "engine/run.h"
 #include "engine/world/camera.h"
 #include "game/foundation/data_config.h"
+#include "game/foundation/game_manager.h"
 #include "game/foundation/time_stamp.h"
 
 namespace hexpour {
@@ -20,6 +21,11 @@ struct Statics {
 
 Statics& Own() { return PerRun<Statics>(); }
 
+// Coins and lives are what a player would most hate to lose.
+void SaveSoon() {
+  if (GameManager* records = GameManager::Instance()) records->SaveSoon();
+}
+
 // Rounded half away from zero, without trailing zeros.
 std::string Abbreviated(double value, int decimals, char unit) {
   const double step = std::pow(10.0, decimals);
@@ -33,6 +39,7 @@ int Module::DrCoin() { return GameConfig::HasData() ? GameConfig::Data().Coin : 
 void Module::SetDrCoin(int value) {
   GameConfig::Data().Coin = value;
   Action_NoticeCoin();
+  SaveSoon();
 }
 
 void Module::AddCoins(int change) { SetDrCoin(SaturatingAdd(DrCoin(), change)); }
@@ -52,6 +59,7 @@ void Module::SetDrLive(int value) {
     data.TimeLiveCount = UtcNow();
   }
   Action_NoticeLive();
+  SaveSoon();
 }
 
 Module::NoParamEvent& Module::Event_NoticeCoin() { return Own().noticeCoin; }

@@ -22,7 +22,8 @@ class Module {
   static constexpr int LevelMaxWinStreak = 43;
   static constexpr int GemToCoin = 500;
 
-  // Coins and lives. Setting either raises its notification; lives below five keep the refill clock running.
+  // Coins and lives. Setting either raises its notification and saves soon; lives below five keep the refill
+  // clock running.
   static int DrCoin();
   static void SetDrCoin(int value);
   static void AddCoins(int change);

@@ -2,6 +2,7 @@
 
 #include "game/board/game_control.h"
 #include "game/foundation/data_config.h"
+#include "game/foundation/game_manager.h"
 #include "game/foundation/module.h"
 #include "game/foundation/player_events.h"
 #include "sdk/ads/ads_manager.h"
@@ -58,6 +59,7 @@ void LeaveForHome() {
 void GrantNoAds() {
   GameConfig::Data().RemoveAds = true;
   Ads().EnableNoAds();
+  GameManager::Instance()->SaveSoon();
 }
 
 }  // namespace hexpour

@@ -2,6 +2,7 @@
 
 #include "game/board/game_control.h"
 #include "game/foundation/data_config.h"
+#include "game/foundation/game_manager.h"
 #include "game/foundation/module.h"
 #include "game/foundation/time_stamp.h"
 #include "game/screens/level/ui_control.h"
@@ -23,9 +24,11 @@ void Grant(const Reward& reward) {
   player.Swap = SaturatingAdd(player.Swap, reward.gloves);
   player.Roll = SaturatingAdd(player.Roll, reward.refreshes);
   for (const Booster& booster : kBoosters) UIControl::Instance()->OnShowBooster(booster.type);
-  if (reward.minutes <= 0) return;
-  GameControl::Instance()->CountDownInfinity = reward.minutes * 60;
-  player.TimeInfinitiCount = StampAfter(Module::UtcNow(), reward.minutes * 60);
+  if (reward.minutes > 0) {
+    GameControl::Instance()->CountDownInfinity = reward.minutes * 60;
+    player.TimeInfinitiCount = StampAfter(Module::UtcNow(), reward.minutes * 60);
+  }
+  GameManager::Instance()->SaveSoon();
 }
 
 }  // namespace hexpour

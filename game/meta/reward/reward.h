@@ -26,7 +26,7 @@ struct Reward {
   std::vector<RewardItem> Items() const;
 };
 
-// Pays at once and shows nothing. Minutes of unlimited lives replace a period that is running.
+// Pays at once, shows nothing, and saves soon. Minutes of unlimited lives replace a period that is running.
 void Grant(const Reward& reward);
 
 }  // namespace hexpour
