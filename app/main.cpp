@@ -29,7 +29,7 @@ void Play(const Options& options) {
 }  // namespace hexpour
 
 int main(int argc, char** argv) {
-  // A closed output pipe must not end the program part-way through a save: writes to it fail, and that is all.
+  // A closed output pipe must not end the program part-way through a save: writes to it just fail.
   std::signal(SIGPIPE, SIG_IGN);
   try {
     if (const auto options = hexpour::ParseOptions(argc, argv)) hexpour::Play(*options);

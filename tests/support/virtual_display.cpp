@@ -4,7 +4,9 @@
 #include <X11/Xutil.h>
 #include <fmt/core.h>
 
+#include <csignal>
 #include <span>
+#include <utility>
 
 namespace hexpour {
 
@@ -20,7 +22,16 @@ VirtualDisplay::VirtualDisplay() : server_({"Xvfb", "-displayfd", "1", "-screen"
   XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 }
 
-VirtualDisplay::~VirtualDisplay() { XCloseDisplay(connection_); }
+VirtualDisplay::~VirtualDisplay() {
+  if (connection_) XCloseDisplay(connection_);
+}
+
+// Our own connection goes first: Xlib would end this program, too, when the server went.
+void VirtualDisplay::Lose() {
+  XCloseDisplay(std::exchange(connection_, nullptr));
+  server_.Signal(SIGKILL);
+  server_.Wait();
+}
 
 Window VirtualDisplay::Find(std::string_view title) const {
   Window root, parent, found = None;

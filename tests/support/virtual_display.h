@@ -25,6 +25,8 @@ class VirtualDisplay {
   void Drag(std::string_view title, Vec2 from, Vec2 to) const;
   // Does what the window's close button does.
   void Close(std::string_view title) const;
+  // Ends the server, as a display does that goes away. Nothing else may be asked of it afterwards.
+  void Lose();
 
  private:
   unsigned long Find(std::string_view title) const;
