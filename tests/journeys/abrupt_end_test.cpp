@@ -206,6 +206,24 @@ TEST_P(SlowAbruptEnd, APurchaseWithTheMouseIsKept) {
   EXPECT_EQ(Module::DrCoin(), 7 + kPack);
 }
 
+// Nothing is written in the middle of a chain: a coin won in play waits for the level's end.
+TEST_F(BoardJourney, WhatIsWonInPlayIsSavedAtTheLevelsEnd) {
+  const auto savedPlayer = [this] { return FromJson<DataConfig>(Json::Parse(saved.Read(kPlayerFile))); };
+  const LevelData level = LevelOn(Column({"k9", ".", ".", "k9"}), 20);
+  Resume(level);
+  Settle();
+  game->Place(0, 1);
+  WaitUntil([] { return Level().CountRequirmentProcess() > 0; }, 10);
+  Settle();
+  EXPECT_EQ(Module::DrCoin(), 1);
+  EXPECT_EQ(savedPlayer().Coin, 0);
+
+  game->Place(1, 2);
+  WaitUntil([&] { return savedPlayer().CurrentLevel == level.Level; });
+  EXPECT_GE(savedPlayer().Coin, 2);
+  EXPECT_EQ(saved.Read(kSessionFile), "null");
+}
+
 std::string NameOf(const testing::TestParamInfo<Ending>& ending) {
   constexpr const char* kNames[] = {"HangUp", "ClosedPipe", "LostDisplay"};
   return kNames[static_cast<int>(ending.param)];
