@@ -111,7 +111,8 @@ class SlowAbruptEnd : public BoardJourney, public testing::WithParamInterface<En
         break;
       case Ending::LostDisplay: {
         display.Lose();
-        EXPECT_EQ(program.Wait(), EXIT_FAILURE) << played->Output();
+        // A software renderer may sit in its swap for half a minute before the dead connection is noticed.
+        EXPECT_EQ(program.Wait(std::chrono::minutes(3)), EXIT_FAILURE) << played->Output();
         // The journals may not be written by then, but the log is.
         const std::string& output = played->Output();
         const size_t lost = output.find("The display has gone away");

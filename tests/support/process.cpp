@@ -48,10 +48,10 @@ void Process::Signal(int signal) const {
   if (!status_) kill(id_, signal);
 }
 
-int Process::Wait() {
+int Process::Wait(std::chrono::seconds patience) {
   if (status_) return *status_;
   int status = 0;
-  if (!Eventually([&] { return waitpid(id_, &status, WNOHANG) == id_; })) {
+  if (!Eventually([&] { return waitpid(id_, &status, WNOHANG) == id_; }, patience)) {
     Signal(SIGKILL);
     waitpid(id_, &status, 0);
   }

@@ -20,8 +20,8 @@ class Process {
 
   pid_t Id() const { return id_; }
   void Signal(int signal) const;
-  // Waits for the end: the exit status, or minus the signal that ended it.
-  int Wait();
+  // Waits for the end: the exit status, or minus the signal that ended it. Past `patience` it is killed.
+  int Wait(std::chrono::seconds patience = std::chrono::minutes(1));
 
   // What it has written so far.
   std::string Output() const;
