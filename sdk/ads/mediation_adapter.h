@@ -116,6 +116,8 @@ class AdsInstanceMaxLovin : public AdsInstance {
       playerPrefNativeBannerId, playerPrefOpenId, playerPrefRewardedId;
   // The unit of the banner that exists, if one does.
   std::string lastBannerId;
+  // The unit of the medium rectangle that exists, if one does.
+  std::string nativeViewId_;
   // The network that supplied the last ad of each format.
   std::string bannerAdapter, nativeAdapter, interstitialAdapter, rewardedAdapter, openAppAdapter;
   AdsState _bannerState{}, _nativeBannerState{}, _intersState{}, _videoState{}, _appOpenAdsState{};

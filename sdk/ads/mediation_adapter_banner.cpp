@@ -65,7 +65,7 @@ void Adapter::DestroyBanner() {
 
   _nativeBannerState = NotStart;
   OnBannerShow->Action().Raise(false);
-  if (const std::string id = NativeBannerId(); !id.empty()) service_->DestroyView(mrec, id);
+  if (!nativeViewId_.empty()) service_->DestroyView(mrec, std::exchange(nativeViewId_, ""));
 }
 
 void Adapter::CheckShowBanner() {
@@ -86,6 +86,9 @@ void Adapter::RequestBannerNative() {
   LogService("RequestBannerNative");
   const std::string id = NativeBannerId();
   if (id.empty() || !_initialized || AdsManager::NoAds()) return;
+  // As with the banner: a renewal replaces the view, it does not add one.
+  if (!nativeViewId_.empty()) service_->DestroyView(mrec, nativeViewId_);
+  nativeViewId_ = id;
   service_->CreateView(mrec, id);
   _nativeBannerState = Requesting;
 }

@@ -277,18 +277,22 @@ TEST_F(AdsReturnTest, AReturnAfterHalfAnHourRenewsEveryFormatOnce) {
     }
     EXPECT_EQ(service->loads[app_open], before[app_open]);
     EXPECT_EQ(service->views[banner], 1);
+    EXPECT_EQ(service->views[mrec], 1);
     EXPECT_TRUE(adapter->BannerIsShowing());
   }
 }
 
 TEST_F(AdsReturnTest, StaleAdsAreRequestedAgainCountingFromTheLastReturn) {
   remote.Set("turn_off_focus_ads", true);
+  remote.Set("load_native_ads", true);
   Begin();
   for (const auto& [absence, loads] : {std::pair(1000, 1), {1000, 1}, {1799, 2}}) {
     Away(absence);
     Wait(4);
     EXPECT_EQ(service->loads[AdFormat::rewarded], loads);
     EXPECT_EQ(service->loads[AdFormat::banner], loads);
+    EXPECT_EQ(service->views[AdFormat::banner], 1);
+    EXPECT_EQ(service->views[AdFormat::mrec], 1);
   }
 }
 
