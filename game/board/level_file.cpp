@@ -8,12 +8,8 @@
 #include "engine/device/host.h"
 #include "game/board/rules/board.h"
 #include "game/board/rules/tray.h"
-#include "sdk/kernel/remote/remote_config_range.h"
 
 namespace hexpour {
-
-static_assert(kRemoteLastLevel == kLevelCount, "a remote level gate ends at the last level");
-
 namespace {
 
 // Far beyond what play can reach, yet small enough that nothing overflows or takes long to build.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <string_view>
 
@@ -12,21 +13,23 @@ struct RemoteRange {
   double lowest, highest;
 };
 
-// As many levels as the game has before it starts over.
-inline constexpr int kRemoteLastLevel = 500;
+// The top of a level gate or of a wait between two advertisements. Levels go on past the last file, and a
+// long wait only shows fewer advertisements, so a large value means later or never: it is kept, up to what a
+// 32-bit comparison holds.
+inline constexpr double kRemoteNoLimit = INT32_MAX;
 
 // Every delay, duration, interval and level that is read, in seconds and level numbers. The lists of
 // milestones are not here: an entry out of reach is never met, and a clamped one would be met at a count that
 // nobody chose.
 inline constexpr RemoteRange kRemoteRanges[] = {
     // Levels from which a feature begins.
-    {.key = "start_level_show_interstitial", .lowest = 0, .highest = kRemoteLastLevel},
-    {.key = "start_level_show_ad_break", .lowest = 0, .highest = kRemoteLastLevel},
-    {.key = "game_play_level_pass_to_rate", .lowest = 0, .highest = kRemoteLastLevel},
+    {.key = "start_level_show_interstitial", .lowest = 0, .highest = kRemoteNoLimit},
+    {.key = "start_level_show_ad_break", .lowest = 0, .highest = kRemoteNoLimit},
+    {.key = "game_play_level_pass_to_rate", .lowest = 0, .highest = kRemoteNoLimit},
     // Seconds between two advertisements; a break of 0 turns break advertisements off.
-    {.key = "interstitial_time_gap", .lowest = 0, .highest = 3 * 3600},
-    {.key = "by_level_condition_interstitial_time_gap", .lowest = 0, .highest = 3 * 3600},
-    {.key = "time_ad_break", .lowest = 0, .highest = 3 * 3600},
+    {.key = "interstitial_time_gap", .lowest = 0, .highest = kRemoteNoLimit},
+    {.key = "by_level_condition_interstitial_time_gap", .lowest = 0, .highest = kRemoteNoLimit},
+    {.key = "time_ad_break", .lowest = 0, .highest = kRemoteNoLimit},
     // Seconds between two looks at the network; 0 stops looking.
     {.key = "check_internet_time_gap", .lowest = 0, .highest = 3600},
     // Seconds away from the game.

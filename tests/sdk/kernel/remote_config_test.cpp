@@ -140,12 +140,14 @@ TEST_F(RemoteConfig, LevelTablesAreWalkedInOrderAndFailAlone) {
 
 TEST_F(RemoteConfig, NumbersOutOfTheirSpanAreTakenAsItsNearerEndAndSaidSoOnce) {
   Json config;
-  config.Set("start_level_show_interstitial", 100000);
+  config.Set("start_level_show_interstitial", -3);
+  // Levels go on past the last file, and a gate this high means never.
+  config.Set("start_level_show_ad_break", 100000);
   config.Set("interstitial_time_gap", -5);
-  config.Set("time_ad_break", 1e9);
+  config.Set("time_ad_break", 1e12);
   config.Set("check_internet_time_gap", 600);
   config.Set("delay_after_ads_to_action", 2.5);
-  config.Set("by_level_condition_interstitial_time_gap", R"({"data": [{"key": 0, "value": 999999}]})");
+  config.Set("by_level_condition_interstitial_time_gap", R"({"data": [{"key": 0, "value": -7}]})");
   ServeConfig(config.Dump());
   Boot();
   // A mirror of an earlier run, kept before the spans were.
@@ -154,26 +156,29 @@ TEST_F(RemoteConfig, NumbersOutOfTheirSpanAreTakenAsItsNearerEndAndSaidSoOnce) {
   EXPECT_EQ(delay.Value(), 3);
   Settle(2);
   for (int twice = 0; twice < 2; ++twice) {
-    EXPECT_EQ(GetValueInt(start_level_show_interstitial), kRemoteLastLevel);
+    EXPECT_EQ(GetValueInt(start_level_show_interstitial), 0);
+    EXPECT_EQ(GetValueInt("start_level_show_ad_break"), 100000);
     EXPECT_EQ(GetValueInt(interstitial_time_gap), 0);
-    EXPECT_EQ(GetValueInt("time_ad_break"), 10800);
-    EXPECT_EQ(GetValueDouble("time_ad_break"), 10800);
+    EXPECT_EQ(GetValueInt("time_ad_break"), INT32_MAX);
+    EXPECT_EQ(GetValueDouble("time_ad_break"), INT32_MAX);
     EXPECT_EQ(GetValueInt(check_internet_time_gap), 600);
     EXPECT_EQ(GetValueDouble("delay_after_ads_to_action"), 2.5);
-    EXPECT_EQ(remote->GetValueByLevel(by_level_condition_interstitial_time_gap, 3, -1), 10800);
+    EXPECT_EQ(remote->GetValueByLevel(by_level_condition_interstitial_time_gap, 3, -1), 0);
   }
   EXPECT_THAT(device.log,
               IsSupersetOf({
-                  HasSubstr("start_level_show_interstitial = 100000 is out of range, and is taken as 500"),
+                  HasSubstr("start_level_show_interstitial = -3 is out of range, and is taken as 0"),
                   HasSubstr("interstitial_time_gap = -5 is out of range, and is taken as 0"),
-                  HasSubstr("time_ad_break = 1000000000 is out of range, and is taken as 10800"),
+                  HasSubstr("time_ad_break = 1000000000000 is out of range, and is taken as 2147483647"),
                   HasSubstr("delay_after_in_load_before_ads = 100000 is out of range, and is taken as 3"),
-                  HasSubstr("by_level_condition_interstitial_time_gap = 999999 is out of range"),
+                  HasSubstr("by_level_condition_interstitial_time_gap = -7 is out of range"),
               }));
   for (const char* key : {"start_level_show_interstitial =", "time_ad_break ="}) {
     EXPECT_THAT(device.log, Contains(HasSubstr(key)).Times(1));
   }
-  EXPECT_THAT(device.log, Not(Contains(HasSubstr("check_internet_time_gap ="))));
+  for (const char* key : {"check_internet_time_gap =", "start_level_show_ad_break ="}) {
+    EXPECT_THAT(device.log, Not(Contains(HasSubstr(key))));
+  }
 }
 
 TEST_F(RemoteConfig, FaultyDefaultsAreSkipped) {
