@@ -6,7 +6,8 @@
 #include "game/foundation/player_load.h"
 #include "game/screens/dialogs/popup_break_ad.h"
 #include "game/screens/interstitials.h"
-#include "sdk/kernel/remote/remote_config_helper.h"
+#include "sdk/kernel/remote/remote_config_controller.h"
+#include "sdk/kernel/remote/remote_config_range.h"
 
 namespace hexpour {
 namespace {
@@ -14,7 +15,10 @@ namespace {
 // Takes a second off a period that is running, as its stamp tells, and says whether that ended it.
 bool RunsOut(const std::string& stamp, int& countdown) { return !stamp.empty() && --countdown <= 0; }
 
-int RemoteNumber(std::string_view key) { return static_cast<int>(RemoteConfigHelper::GetValueInt(key, 0)); }
+// The client's own value, with no default of the caller's, brought into its key's span.
+int RemoteNumber(std::string_view key) {
+  return static_cast<int>(InRemoteRange(key, RemoteConfigController::GetValue(key).LongValue()));
+}
 
 // A break of 0 switches break advertisements off, also those due on a return to the game.
 bool BreaksAreOn() { return RemoteNumber("time_ad_break") != 0; }
