@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -102,9 +101,8 @@ bool JsonReader::ReadInteger(const Json& json, T& value) {
     value = static_cast<T>(*whole);
     return true;
   }
-  Fault("integer out of range", "takes the nearest it can hold");
-  value = *whole < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
-  return true;
+  // The nearest that it can hold would be as much a guess, and could grant a fortune.
+  return Fault("integer out of range");
 }
 
 template <class T>
@@ -155,11 +153,7 @@ bool JsonReader::Read(const Json& json, T& value) {
     if (!json.IsNumber()) return Fault("expected a number");
     constexpr double kLargest = std::numeric_limits<T>::max();
     const double number = json.AsNumber();
-    if (number > kLargest || number < -kLargest) {
-      Fault("number out of range", "takes the nearest it can hold");
-      value = static_cast<T>(std::clamp(number, -kLargest, kLargest));
-      return true;
-    }
+    if (number > kLargest || number < -kLargest) return Fault("number out of range");
     value = static_cast<T>(number);
   } else {
     if (!json.IsNull() && !json.IsString()) return Fault("expected a text");

@@ -14,6 +14,7 @@ constexpr size_t kMostMendsTold = 8;
 // Files that this run must not write over: they could not be read, or a damaged one could not be kept.
 struct Untouchable {
   std::set<std::string, std::less<>> paths;
+  bool all = false;
 };
 
 std::set<std::string, std::less<>>& UntouchablePaths() { return PerRun<Untouchable>().paths; }
@@ -42,13 +43,22 @@ std::string SavedFile::GetFilePath(std::string_view FolderName, std::string_view
   return Files().Root() + "/" + RelativePath(FolderName, FileName);
 }
 
+bool SavedFile::IsHeldBack(std::string_view folder, std::string_view file) {
+  return PerRun<Untouchable>().all || UntouchablePaths().contains(RelativePath(folder, file));
+}
+
+void SavedFile::HoldBackAll() { PerRun<Untouchable>().all = true; }
+
 void SavedFile::Write(const Json& json, std::string_view folder, std::string_view file) {
-  const std::string path = RelativePath(folder, file);
-  if (UntouchablePaths().contains(path)) {
+  if (PerRun<Untouchable>().all) {
+    return LogWarning("Not saving to {}, since the player's record could not be read",
+                      GetFilePath(folder, file));
+  }
+  if (IsHeldBack(folder, file)) {
     return LogWarning("Not saving to {}, which this run could not read or keep", GetFilePath(folder, file));
   }
   try {
-    Files().Write(path, json.Dump());
+    Files().Write(RelativePath(folder, file), json.Dump());
     LogInfo("Save data to: {}", GetFilePath(folder, file));
   } catch (const FileError& error) {
     LogError("Failed to save data to: {}", GetFilePath(folder, file));

@@ -12,9 +12,13 @@ namespace hexpour {
 class SavedFile {
  public:
   static std::string GetFilePath(std::string_view FolderName, std::string_view FileName);
+  // Whether this run writes nothing over that file: it could not be read, or not be kept aside.
+  static bool IsHeldBack(std::string_view folder, std::string_view file);
+  // Writes no saved file for the rest of the run.
+  static void HoldBackAll();
 
  protected:
-  // Writes nothing over a file that could not be read, or not be kept aside, earlier in the run.
+  // Writes nothing over a file that is held back.
   static void Write(const Json& json, std::string_view folder, std::string_view file);
   // Hands `adopt` what the file holds, and a list for a line on each field it mends; `adopt` throws
   // JsonError to refuse the content.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -16,9 +18,11 @@ std::optional<DataConfig>& Held() { return PerRun<std::optional<DataConfig>>(); 
 
 void DataConfig::RepairJson(Json& json, std::vector<std::string>& mended) {
   for (const std::string_view key : {"VolumeSound", "VolumeMusic", "VolumeVibration"}) {
-    if (const Json* value = json.Find(key); value && !value->IsNumber()) {
+    const Json* value = json.Find(key);
+    if (!value) continue;
+    if (!value->IsNumber() || std::abs(value->AsNumber()) > std::numeric_limits<float>::max()) {
       json.Set(key, kSwitchOn);
-      mended.push_back(fmt::format("{}: expected a number, so it is switched on", key));
+      mended.push_back(fmt::format("{}: expected a switch, so it is switched on", key));
     }
   }
 }

@@ -47,8 +47,13 @@ void GameManager::Route() {
 }
 
 void GameManager::LoadingDataConfig() {
-  LoadedPlayer player =
-      LoadPlayer(CustomFile<DataConfig>::Load(kPlayerFolder, kPlayerFile), Module::UtcNow());
+  std::optional<DataConfig> saved = CustomFile<DataConfig>::Load(kPlayerFolder, kPlayerFile);
+  // The other files are that player's too; a new player's run must not write over them.
+  if (SavedFile::IsHeldBack(kPlayerFolder, kPlayerFile)) {
+    LogWarning("The player's record could not be read, so nothing is saved in this run");
+    SavedFile::HoldBackAll();
+  }
+  LoadedPlayer player = LoadPlayer(std::move(saved), Module::UtcNow());
   GameConfig::SetData(std::move(player.data));
   GameControl& clock = *GameControl::Instance();
   clock.CountDownLive = player.CountDownLive;

@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cfloat>
-#include <climits>
-
 #include "engine/core/utf8.h"
 #include "engine/data/record.h"
 
@@ -64,14 +61,14 @@ TEST(Record, MendingCostsAFaultOnlyItsOwnField) {
   std::vector<std::string> mended;
   FromJsonMending(Json::Parse(text), hand, mended);
   EXPECT_EQ(hand.owner, "nobody");
-  EXPECT_EQ(hand.stake, FLT_MAX);
+  EXPECT_EQ(hand.stake, Hand{}.stake) << "a number beyond its type is no nearer to the truth at its limit";
   EXPECT_THAT(hand.shown, testing::ElementsAre(true, false));
   ASSERT_EQ(hand.cards.size(), 4u);
   EXPECT_EQ(hand.cards[0]->suit, Suit::Hearts);
   EXPECT_EQ(hand.cards[0]->rank, 3);
   EXPECT_EQ(hand.cards[1], nullptr);
-  EXPECT_EQ(hand.cards[2]->rank, INT_MAX);
-  EXPECT_EQ(hand.cards[3]->rank, INT_MIN);
+  EXPECT_EQ(hand.cards[2]->rank, Card{}.rank);
+  EXPECT_EQ(hand.cards[3]->rank, Card{}.rank);
   EXPECT_FALSE(hand.trump);
   EXPECT_THAT(mended, testing::ElementsAre(StartsWith("owner: "), StartsWith("stake: "),
                                            StartsWith("shown[1]: "), StartsWith("cards[0].suit: "),

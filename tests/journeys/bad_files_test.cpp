@@ -165,7 +165,7 @@ TEST_P(OneBadNumber, CostsOnlyItsOwnFieldUnlessTheLevelNoLongerMakesSense) {
   };
   const auto to = [](Json value) { return [value](const Json&) { return value; }; };
   const Case cases[] = {
-      {kPlayerFile, {"Coin"}, to(2e10), 2147483647},
+      {kPlayerFile, {"Coin"}, to(2e10), 0},
       {kPlayerFile, {"VolumeMusic"}, to(1e40), Json(kSwitchOn)},
       {kPlayerFile, {"CurrentLevel"}, AsFloat, std::nullopt},
       {kSessionFile, {"HexaBlocks", stacked, "Datas", 0, "Value"}, AsFloat, std::nullopt},
@@ -173,8 +173,8 @@ TEST_P(OneBadNumber, CostsOnlyItsOwnFieldUnlessTheLevelNoLongerMakesSense) {
       {"data/Archirment/Archirment.txt", {"ArchirmentDatas", 0, "OldValue"}, to("x"), 0},
       {"data/BattlePass/BattlePass.txt", {"battlePassDatas", 3, "CurrentProcess"}, to(-1e40), 0},
       {"data/Building/Building.txt", {"buildingDatas", 0, "CurrentProcess"}, AsFloat, std::nullopt},
-      {"data/LevelClassic/LevelClassic.txt", {"HighScore"}, to(2e10), 1'000'000'000},
-      {"data/Ranked/Ranked.txt", {"Datas", 2, "IndexAvatar"}, to(1e40), kAvatars - 1},
+      {"data/LevelClassic/LevelClassic.txt", {"HighScore"}, to(2e10), 0},
+      {"data/Ranked/Ranked.txt", {"Datas", 2, "IndexAvatar"}, to(1e40), 0},
   };
   for (const Case& c : cases) {
     const std::string path(c.file), damaged = Replaced(Json::Parse(sound.at(path)), c.field, c.damage).Dump();
@@ -198,11 +198,10 @@ INSTANTIATE_TEST_SUITE_P(, OneBadNumber, testing::Values(1), testing::PrintToStr
 
 using UnreadableFiles = BoardJourney;
 
-// Not damage: a folder in the player's file's place, and pipes that nobody writes to.
+// Not damage: pipes that nobody writes to.
 TEST_F(UnreadableFiles, AreLeftAsTheyAreWhileTheGameStartsAndSaves) {
   namespace fs = std::filesystem;
   const fs::path root = saved.Root();
-  fs::create_directories(root / kPlayerFile / "in the way");
   const fs::path pipes[] = {root / kSessionFile, root / kEndlessFile, root / "preferences.json"};
   for (const fs::path& pipe : pipes) {
     fs::create_directories(pipe.parent_path());
@@ -215,12 +214,38 @@ TEST_F(UnreadableFiles, AreLeftAsTheyAreWhileTheGameStartsAndSaves) {
   game->SetFocus(false);
   game->Quit();
 
-  EXPECT_TRUE(fs::is_directory(root / kPlayerFile / "in the way"));
   for (const fs::path& pipe : pipes) EXPECT_TRUE(fs::is_fifo(pipe)) << pipe;
-  for (const fs::path& file : {root / kPlayerFile, root / kSessionFile, root / kEndlessFile}) {
+  for (const fs::path& file : {root / kSessionFile, root / kEndlessFile}) {
     EXPECT_FALSE(fs::exists(file.string() + ".bad")) << file;
   }
+  EXPECT_TRUE(saved.Exists(kPlayerFile));
   EXPECT_TRUE(saved.Exists("data/Ranked/Ranked.txt"));
+}
+
+// The other files belong to the player whose record is out of reach: a new player's run leaves them be.
+TEST_F(UnreadableFiles, APlayerRecordOutOfReachHoldsBackEverySave) {
+  namespace fs = std::filesystem;
+  constexpr std::string_view kRanked = "data/Ranked/Ranked.txt";
+  Launch();
+  AwaitTray();
+  game->Quit();
+  const std::string league = saved.Read(kRanked), board = saved.Read(kSessionFile);
+  const fs::path root = saved.Root();
+  fs::remove(root / kPlayerFile);
+  fs::create_directories(root / kPlayerFile / "in the way");
+
+  Launch();
+  AwaitTray();
+  WaitUntil([] { return Flow().isGamePlay; });
+  Settle();
+  game->Place(0, 5);
+  ASSERT_GT(TilesOn(5), 0);
+  game->SetFocus(false);
+  game->Quit();
+
+  EXPECT_TRUE(fs::is_directory(root / kPlayerFile / "in the way"));
+  EXPECT_EQ(saved.Read(kRanked), league);
+  EXPECT_EQ(saved.Read(kSessionFile), board) << "the new player's move went into the old player's level";
 }
 
 }  // namespace

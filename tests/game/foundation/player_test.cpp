@@ -82,7 +82,7 @@ TEST_F(PlayerTest, AnOddSavedRecordIsMendedFieldByField) {
                          R"("VolumeMusic":1e40,"VolumeSound":3,"VolumeVibration":"NaN","TimeCDDaily":[7]})";
   const DataConfig mended = LoadPlayer(Load(), kNow).data;
   EXPECT_THAT((std::array{mended.Coin, mended.Live, mended.Remove, mended.Swap, mended.CurrentLevel}),
-              ElementsAre(0, 3, 0, INT_MAX, 41));
+              ElementsAre(0, 3, 0, 0, 41));
   EXPECT_THAT(
       (std::array{mended.VolumeMusic, mended.VolumeSound, mended.VolumeVibration, mended.TimeLoading}),
       ElementsAre(2, 2, 2, 6));
