@@ -199,9 +199,9 @@ T FromJson(const Json& json) {
   return value;
 }
 
-// Reads a record as FromJson does, but a fault costs only its own field: a value of the wrong type leaves
-// the field as it was (in a list, as its type's default), and a number beyond what the field can hold
-// takes the nearest one it can. Each such mend adds a line to `mended`, naming the field. Throws JsonError
+// Reads a record as FromJson does, but a fault costs only its own field: a value of the wrong type, or a
+// number beyond what the field can hold, leaves the field as it was (in a list, as its type's default).
+// Each such mend adds a line to `mended`, naming the field. Throws JsonError
 // only for a value that is neither an object nor null.
 template <Record T>
 void FromJsonMending(const Json& json, T& value, std::vector<std::string>& mended) {
