@@ -120,6 +120,7 @@ void HexaBlock::OnRemove() {
   for (int k = 0; !hexaCtrols.empty(); ++k, hexaCtrols.pop_back()) {
     hexaCtrols.back()->OnRemove(kShrinkSeconds * k, kShrinkSeconds);
   }
+  LevelControl::Instance()->WarnOfLowSpace();
 }
 
 }  // namespace hexpour

@@ -54,6 +54,8 @@ class LevelControl : public Singleton<LevelControl> {
   void OnRunLeft(int tiles) { tilesOnTheWay_ += tiles; }
   void OnRunLanded(HexaDataElement run);
   void OnLockOpened(HexaTypeUnlock kind);
+  // The low-space warning follows the board: every way a slot fills or frees calls this.
+  void WarnOfLowSpace() const;
   int TilesOnTheWay() const { return tilesOnTheWay_; }
   // A chain, a flyer or a hammer has yet to end.
   bool IsUnderWay() const { return PendingAddMerge || tilesOnTheWay_ > 0 || hammersFalling_ > 0; }
@@ -123,7 +125,6 @@ class LevelControl : public Singleton<LevelControl> {
   SlotList SlotsToSave(LevelRequirmentData& goal) const;
 
   void ContinueChain();
-  void WarnOfLowSpace() const;
   bool IsAnySlotBusy() const;
   void RaiseScore(int score);
   void TestWin();

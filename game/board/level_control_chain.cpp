@@ -76,6 +76,7 @@ void LevelControl::OnRunLanded(HexaDataElement run) {
 
 void LevelControl::OnLockOpened(HexaTypeUnlock kind) {
   CountArchirment(TypeArchirment::UnlockSlot);
+  WarnOfLowSpace();
   if (GameControl::Instance()->IsClassicMode || !resource) return;
   CountOpenedLock(resource->RequirmentData, kind);
   if (kind == HexaTypeUnlock::LockIce || kind == HexaTypeUnlock::LockWood) TestWin();

@@ -73,6 +73,33 @@ TEST_F(LevelDialogs, TheBarsShowTheGoalAndWarnOfAFillingBoard) {
   EXPECT_TRUE(Shows("UIControl.rectWarning"));
 }
 
+TEST_F(LevelDialogs, TheWarningFollowsTheBoardThroughAReviveAHammerAndAnOpenedLock) {
+  player.Remove = 1;
+  Play(5, {"b1", "AD", "r1", "AD", "g1", "y1"});
+  const auto warned = [&] {
+    EXPECT_EQ(Shows("UIControl.rectWarning"), IsLowOnSpace(Level().GetBoard()));
+    return CountFreeSlots(Level().GetBoard());
+  };
+  WaitUntil(IsLost);
+  Press("Popup_GameOver.btnRevive");
+  WatchAd();
+  WaitUntil([] { return Flow().isGamePlay; });
+  game->Wait(1);
+  EXPECT_EQ(warned(), 2);
+
+  Press("UIControl.btnRemove");
+  int stack = 0;
+  while (TilesOn(stack) == 0) ++stack;
+  Click(stack);
+  game->Wait(3);
+  EXPECT_EQ(warned(), 3);
+
+  Click(1);
+  WatchAd();
+  game->Wait(1);
+  EXPECT_EQ(warned(), 4);
+}
+
 TEST_F(LevelDialogs, AVideoRevivesOnlyIfItIsWatchedToItsEnd) {
   Lose();
   Press("Popup_GameOver.btnRevive");
