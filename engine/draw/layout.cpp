@@ -74,7 +74,7 @@ void Layout::Visit(const Node& node, Inherited state) {
     passes_.push_back({canvas->sortingOrder, nullptr, canvas->WorldToScreen()});
   }
   if (const auto* group = Live<CanvasGroup>(node)) {
-    state.alpha *= group->alpha;
+    state.alpha = (group->ignoreParentGroups ? 1 : state.alpha) * group->alpha;
     state.blocksRaycasts &= group->blocksRaycasts;
     state.interactable &= group->interactable;
   }

@@ -45,6 +45,8 @@ class CanvasGroup : public Component {
   bool blocksRaycasts = true;
   // When false, presses are swallowed and reach no handler.
   bool interactable = true;
+  // When true, the groups above do not fade it.
+  bool ignoreParentGroups = false;
 };
 
 // Shows what is on and below its node only within the node's rectangle.

@@ -140,8 +140,12 @@ Vec2 ScreenToLocal(const Node& node, Vec2 point) { return Unproject(LocalToScree
 bool IsShown(const Node& node) {
   if (!node.ActiveInHierarchy() || glm::determinant(glm::mat2(LocalToScreen(node))) == 0) return false;
   const Vec2 middle = ScreenRect(node).Centre();
+  bool faded = true;
   for (const Node* above = &node; above; above = above->Parent()) {
-    if (const auto* group = above->Get<CanvasGroup>(); group && group->alpha <= 0) return false;
+    if (const auto* group = above->Get<CanvasGroup>()) {
+      if (faded && group->alpha <= 0) return false;
+      faded &= !group->ignoreParentGroups;
+    }
     if (above->Get<RectMask>() && !ScreenRect(*above).Contains(middle)) return false;
   }
   return Rect{Vec2(0), Screen().Size()}.Contains(middle);

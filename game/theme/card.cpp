@@ -13,6 +13,21 @@ Clip& AddOpenClip(Animator& animator, Node& body) {
       .Scale(body, {{0, 0.7f}, {kOpenTime, 1, Ease::OutBack}});
 }
 
+Curve HideFade() { return {{0, 1}, {kHideTime, 0, Ease::InQuad}}; }
+
+// A dialog's coins cover the screen's own, in the same place and the same look, so that they do not change as
+// the dialog opens. They stand in front of its fade until it hides, and leave with it.
+Text& CoinsOverScreen(Popup& popup, std::string name, CounterOptions options) {
+  options.plus = true;
+  Text& coins = Counter(popup, std::move(name), options);
+  Node& plate = *coins.GetNode().Parent();
+  CanvasGroup& group = plate.Add<CanvasGroup>();
+  group.ignoreParentGroups = true;
+  popup.anim->GetClip("open").Alpha(plate, 1.0f);
+  popup.anim->GetClip("hide").Alpha(plate, HideFade());
+  return coins;
+}
+
 }  // namespace
 
 Node& Card(Popup& popup, const CardOptions& options) {
@@ -30,12 +45,12 @@ Node& Card(Popup& popup, const CardOptions& options) {
   return card;
 }
 
-Text& CornerCoins(Node& screen, std::string name) {
-  return Counter(screen, std::move(name), {.at = {172, -95}, .anchor = kTopLeft, .size = {256, 76}});
+Text& CornerCoins(Popup& popup, std::string name) {
+  return CoinsOverScreen(popup, std::move(name), {.at = {172, -95}, .anchor = kTopLeft, .size = {256, 76}});
 }
 
-Text& HomeCoins(Node& screen, std::string name) {
-  return Counter(screen, std::move(name), {.at = {203, -95}, .anchor = kTop, .size = {262, 80}});
+Text& HomeCoins(Popup& popup, std::string name) {
+  return CoinsOverScreen(popup, std::move(name), {.at = {203, -95}, .anchor = kTop, .size = {262, 80}});
 }
 
 Text& TitleOf(const Node& card) { return LabelOf(card); }
@@ -53,7 +68,7 @@ void AnimateAsDialog(Popup& popup, Node& body) {
   AddOpenClip(anim, body).Then("idle");
   anim.AddClip("idle", 1).Alpha(popup, 1.0f).Scale(body, 1.0f).Loop().On("OnHide", "hide");
   anim.AddClip("hide", kHideTime)
-      .Alpha(popup, {{0, 1}, {kHideTime, 0, Ease::InQuad}})
+      .Alpha(popup, HideFade())
       .Scale(body, {{0, 1}, {kHideTime, 0.8f, Ease::InBack}})
       .Event(kHideTime, [&popup] { popup.OnBackPressed(); });
 }

@@ -21,10 +21,10 @@ struct CardOptions {
 Node& Card(Popup& popup, const CardOptions& options);
 Text& TitleOf(const Node& card);
 
-// The player's coins, just where a level shows them. Returns the amount's text.
-Text& CornerCoins(Node& screen, std::string name);
+// The player's coins over a dialog's dim, just where a level shows them. Returns the amount's text.
+Text& CornerCoins(Popup& popup, std::string name);
 // The same, just where the home screen shows them.
-Text& HomeCoins(Node& screen, std::string name);
+Text& HomeCoins(Popup& popup, std::string name);
 // The frame alone.
 Image& Frame(Node& parent, std::string name, const Place& place);
 

@@ -100,6 +100,51 @@ TEST_F(LevelDialogs, TheWarningFollowsTheBoardThroughAReviveAHammerAndAnOpenedLo
   EXPECT_EQ(warned(), 4);
 }
 
+// A dialog covers the screen's coins with its own, which look just the same from the dialog's first frame on.
+TEST_F(LevelDialogs, ADialogShowsTheCoinsAsTheScreenDidFromItsFirstFrame) {
+  player.Coin = 5500;
+  const struct {
+    std::string_view screen, dialog;
+    std::function<void()> open;
+  } cases[] = {
+      {"UIMainMenu", "Popup_Piggy.txtCoin", [&] { game->Tap("UIMainMenu.btnPiggy"); }},
+      {"UIControl", "Popup_GameOver.txtCoinBase", [&] { game->Place(0, 4); }},
+  };
+  for (const auto& [screen, dialog, open] : cases) {
+    SCOPED_TRACE(dialog);
+    if (screen == "UIMainMenu") {
+      StartAtHome(24);
+    } else {
+      Play(5, {"b1", "AD", "r1", "AD", "."});
+    }
+    const ShownWidget button = game->Find(fmt::format("{}.btnCoin", screen)).value();
+    const ShownWidget amount = game->Find(fmt::format("{}.txtCoin", screen)).value();
+    // Rows through the middle of the capsule, from its amount to its "+".
+    const auto capsule = [&] {
+      const Bitmap picture = game->Picture();
+      std::vector<Rgba8> pixels;
+      for (int y = button.y - 4; y <= button.y + 4; ++y) {
+        for (int x = button.x - button.w / 2 + button.h / 2; x < button.x + button.w / 2 - button.h / 2; ++x)
+          pixels.push_back(picture.pixels[y * picture.width + x]);
+      }
+      return pixels;
+    };
+    const auto changed = [](const std::vector<Rgba8>& one, const std::vector<Rgba8>& other) {
+      int changed = 0;
+      for (size_t i = 0; i < one.size(); ++i) changed += one[i] != other[i];
+      return changed;
+    };
+    std::vector<Rgba8> before = capsule();
+    for (open(); !Shows(dialog); game->Wait(1.0 / 60)) before = capsule();
+    const ShownWidget covering = game->Find(dialog).value();
+    EXPECT_EQ(std::tie(covering.text, covering.x, covering.y, covering.w),
+              std::tie(amount.text, amount.x, amount.y, amount.w));
+    EXPECT_EQ(changed(capsule(), before), 0) << "on the first frame";
+    game->Wait(1);
+    EXPECT_EQ(changed(capsule(), before), 0) << "at rest";
+  }
+}
+
 TEST_F(LevelDialogs, AVideoRevivesOnlyIfItIsWatchedToItsEnd) {
   Lose();
   Press("Popup_GameOver.btnRevive");
