@@ -36,16 +36,15 @@ Rect Image::Bounds() const {
     const Vec2 ratio = rect.Size() / sprite.NativeSize();
     rect = Rect::Around(rect.Centre(), sprite.NativeSize() * std::min(ratio.x, ratio.y));
   }
-  if (fillMode == FillMode::Capsule) {
-    const Vec2 size = rect.Size();
-    rect.max.x = rect.min.x + Lerp(std::min(size.x, size.y), size.x, Clamp01(fill));
-  }
   return rect;
 }
 
 void Image::Paint(Painter& painter) {
-  const Rect rect = Bounds();
+  Rect rect = Bounds();
   if (rect.IsEmpty() || !(fill > 0)) return;
+  const float filled = rect.Size().x * Clamp01(fill);
+  if (fillMode == FillMode::Capsule)
+    rect.max.x = rect.min.x + std::max(filled, std::min(rect.Size().x, rect.Size().y));
 
   const Vec2 native = sprite.NativeSize();
   const Vec2 low(border.left, border.bottom), high(border.right, border.top);
@@ -57,6 +56,8 @@ void Image::Paint(Painter& painter) {
 
   Rect crop = rect;
   if (fillMode == FillMode::Horizontal) crop.max = rect.At({Clamp01(fill), 1});
+  // Shorter than its round end, a capsule is cut off, so that a nearly empty bar shows a sliver of its end.
+  if (fillMode == FillMode::Capsule) crop.max.x = rect.min.x + filled;
   PaintSlices(painter, region, slices, crop, color, color, {.additive = additive});
 
   if (shineLocation <= 0 || shineLocation >= 1) return;

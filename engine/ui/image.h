@@ -14,7 +14,7 @@ struct Border {
 enum class FillMode {
   // Cuts the picture off, keeping its left part.
   Horizontal,
-  // Narrows a sliced picture, so that a bar keeps its round end.
+  // Narrows a sliced picture, so that a bar keeps its round end; below the length of that end, cuts it off.
   Capsule,
 };
 
