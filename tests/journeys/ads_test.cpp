@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
+#include "engine/ui/canvas.h"
+#include "game/screens/level/ui_control.h"
+#include "sdk/ads/ad_card.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/analytics/social_controller.h"
 #include "sdk/kernel/core/kernel.h"
@@ -49,6 +54,36 @@ TEST_F(AdsJourney, AVideoWatchedToItsEndOpensALockedSlot) {
   game->Quit();
   for (const char* journal : {"journals/analytics.jsonl", "journals/attribution.jsonl"}) {
     EXPECT_THAT(saved.Read(journal), ContainsRegex("0\\.25[^\n]*rewarded[^\n]*Get Block"));
+  }
+}
+
+TEST_F(AdsJourney, TheNoAdsButtonBesideTheBannerFitsAFingerAndCoversNothing) {
+  for (const Vec2 size : {Vec2(540, 960), {540, 1170}, {720, 960}, {1080, 1920}}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    options.size = size;
+    Play(12, {"r3", ".", "g2", ".", "."});
+    const float scale = UIControl::Instance()->GetNode().GetInParent<Canvas>()->ScaleFactor();
+    const auto rect = [](const ShownWidget& widget) {
+      return Rect::Around(Vec2(widget.x, widget.y), Vec2(widget.w, widget.h));
+    };
+    const Rect button = rect(game->Find("UIControl.btnCloseBanner").value());
+    EXPECT_GE(button.Size().x / scale, 109.5f);
+    EXPECT_GE(button.Size().y / scale, 109.5f);
+    EXPECT_LE(button.max.y, size.y - kBannerHeight * scale);
+    int boosterParts = 0;
+    for (const ShownWidget& widget : game->Widgets()) {
+      if (!std::regex_match(widget.name,
+                            std::regex("UIControl\\.(btn|rectCoin|rectSlot|rectLock)(Remove|Swap|Roll)")))
+        continue;
+      EXPECT_TRUE(button.Intersection(rect(widget)).IsEmpty()) << widget.name;
+      ++boosterParts;
+    }
+    EXPECT_EQ(boosterParts, 6);
+    for (const HexaGetBlock* piece : Level().hexaGetBlocks) {
+      // The near edge of the pad that the piece stands on, 2.65 across.
+      const Vec3 base = piece->GetNode().Position() + HexaGetBlock::kStackBase;
+      EXPECT_GT(button.min.y, PixelOf(base - Vec3(0, 0, 1.33f)).y);
+    }
   }
 }
 

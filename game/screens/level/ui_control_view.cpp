@@ -153,12 +153,15 @@ UIControl::BoosterButton AddBooster(Node& bar, const Booster& booster, Vec2 at) 
   return button;
 }
 
-// It stands on the banner's corner, and comes and goes with the banner.
+// It stands on the banner's corner, beside the boosters and as low as they, and comes and goes with the
+// banner.
 UIButton& AddBannerClose(Node& parent) {
-  Node& holder = theme::Box(
-      parent, "", {.at = {-62, kBannerHeight + 58 - UIControl::kBarInset}, .anchor = theme::kBottomRight});
+  const float above = kBannerHeight + 6 + kShortcutSize.y / 2 - UIControl::kBarInset;
+  Node& holder =
+      theme::Box(parent, "", {.at = {12 + kShortcutSize.x / 2, above}, .anchor = theme::kBottomLeft});
   holder.Add<SyncToBanner>();
-  return theme::Button(holder, "btnCloseBanner", {.size = {84, 88}, .face = Face::Blue, .icon = "no_ads"});
+  return theme::Button(holder, "btnCloseBanner",
+                       {.size = kShortcutSize, .face = Face::Blue, .icon = "no_ads"});
 }
 
 }  // namespace
