@@ -160,6 +160,7 @@ TEST_F(CheatJourney, ThePanelLoadsAnyLevelAndIgnoresWhatIsNoIndex) {
     AwaitScreen("level");
     AwaitTray();
     EXPECT_EQ(Level().resource->Level, level);
+    EXPECT_EQ(TextOf("UIControl.txtLevel"), fmt::format("LEVEL {}", level));
     EXPECT_TRUE(Shows("UIControl.txtProcess"));
     EXPECT_EQ(GameConfig::Data().LevelNumber(), 3);
   }
@@ -173,6 +174,31 @@ TEST_F(CheatJourney, ThePanelLoadsAnyLevelAndIgnoresWhatIsNoIndex) {
   game->Wait(0.1);
   game->Down({270, 400});
   EXPECT_TRUE(IsPressTaken());
+}
+
+TEST_F(CheatJourney, ThePanelCoversNoButtonOfTheHomeScreen) {
+  options.debug = true;
+  for (const Vec2 size : {Vec2(540, 960), {540, 1170}, {720, 960}}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    options.size = size;
+    StartAtHome(40);
+    const auto rect = [](const ShownWidget& widget) {
+      return Rect::Around(Vec2(widget.x, widget.y), Vec2(widget.w, widget.h));
+    };
+    const std::vector<ShownWidget> shown = game->Widgets();
+    int buttons = 0;
+    for (const ShownWidget& panel : shown) {
+      if (!panel.name.starts_with("CheatLevel.") && !panel.name.starts_with("FpsDebugController.change"))
+        continue;
+      for (const ShownWidget& button : shown) {
+        if (!button.pressable || !button.name.starts_with("UIMainMenu.")) continue;
+        EXPECT_TRUE(rect(panel).Intersection(rect(button)).IsEmpty())
+            << panel.name << " over " << button.name;
+        ++buttons;
+      }
+    }
+    EXPECT_GT(buttons, 6 * 10);
+  }
 }
 
 TEST_F(CheatJourney, ALevelLoadedFromTheTowerComesToTheFront) {

@@ -42,7 +42,8 @@ void UIControl::OnShowRequirment() {
   GameControl::Instance()->SetTimePlay(0);
   After(RealSeconds(kTrayDelay), [] { LevelControl::Instance()->SetHexaGetBlocks(); });
 
-  txtLevel->SetText("LEVEL " + LevelText());
+  // The level's own number, which is the player's unless a level was loaded out of turn.
+  txtLevel->SetText(fmt::format("LEVEL {}", LevelControl::Instance()->resource.value().Level));
   imgProcess->fill = WriteProgress(LevelControl::Instance()->CountRequirmentProcess());
   Animate(*rectIconProcess).AnchoredX(kGoalIconX, kGoalOpenSeconds).SetEase(Ease::Linear);
   Animate(*rectProcess).SizeDelta(kGoalBarSize, kGoalOpenSeconds).SetEase(Ease::Linear).OnComplete([this] {

@@ -8,15 +8,15 @@
 namespace hexpour {
 namespace {
 
-// Over the game and its dialogs, under the consoles.
+// Over the game and its dialogs, under the consoles. Two rows between the home screen's columns of buttons,
+// below the bars at the top of a level.
 constexpr int kSortingOrder = 940;
-constexpr float kRowY = -345;
-constexpr float kHeight = 84;
+constexpr float kHeight = 84, kGap = 12;
+constexpr float kPlateY = -385, kRowY = kHeight / 2 + kGap / 2;
 
-Button& AddButton(Node& parent, std::string name, float x, float width, std::string label, Face face) {
-  return controls::PlainButton(
-      parent, std::move(name),
-      {.at = {x, 0}, .size = {width, kHeight}, .face = face, .label = std::move(label)});
+Button& AddButton(Node& parent, std::string name, Vec2 at, float width, std::string label, Face face) {
+  return controls::PlainButton(parent, std::move(name),
+                               {.at = at, .size = {width, kHeight}, .face = face, .label = std::move(label)});
 }
 
 }  // namespace
@@ -24,28 +24,29 @@ Button& AddButton(Node& parent, std::string name, float x, float width, std::str
 void BuildView(CheatLevel& cheat) {
   Node& root = cheat;
   root.Add<Canvas>(kSortingOrder);
-  Node& row = theme::Box(root, "", {.at = {0, kRowY}, .anchor = theme::kTop});
+  Node& panel = theme::Box(root, "", {.at = {0, kPlateY}, .anchor = theme::kTop});
 
   // The gear folds the strip away from what it covers.
-  Image& plate = theme::Panel(row, {.at = {45, 0}, .size = {860, kHeight + 20}, .color = theme::kDim});
+  Image& plate =
+      theme::Panel(panel, {.at = {48, 0}, .size = {480, 2 * kHeight + 3 * kGap}, .color = theme::kDim});
   plate.presses = Presses::Takes;
   Node& strip = plate;
   Node& fold = controls::PlainButton(
-      row, "btnFold", {.at = {-435, 0}, .size = Vec2(kHeight), .face = Face::Grey, .icon = "gear"});
+      panel, "btnFold", {.at = {-246, kRowY}, .size = Vec2(kHeight), .face = Face::Grey, .icon = "gear"});
   fold.Add<ShowTestPopupButton>().testPopup = strip.Add<TestPopup>();
 
-  cheat.txt = theme::TextField(strip, "txt", {.at = {-315, 0}, .size = {210, kHeight}, .hint = "Index"});
-  AddButton(strip, "btnCheat", -147, 110, "Go", Face::Green).onClick.Subscribe(cheat, [&cheat] {
+  cheat.txt = theme::TextField(strip, "txt", {.at = {-124, kRowY}, .size = {210, kHeight}, .hint = "Index"});
+  AddButton(strip, "btnCheat", {48, kRowY}, 110, "Go", Face::Green).onClick.Subscribe(cheat, [&cheat] {
     cheat.OnCheat();
   });
-  AddButton(strip, "btnDebug", -27, 114, "Log", Face::Blue).onClick.Subscribe(cheat, [&cheat] {
+  AddButton(strip, "btnDebug", {172, kRowY}, 114, "Log", Face::Blue).onClick.Subscribe(cheat, [&cheat] {
     cheat.OnDebug();
   });
 
   Node& rates = theme::Box(strip, "FpsDebugController");
   auto& overlay = root.AddChild().Add<FpsDebugController>();
-  overlay.changeFpsButton = AddButton(rates, "changeFpsButton", 130, 184, "fps", Face::Violet);
-  overlay.changeVSyncButton = AddButton(rates, "changeVSyncButton", 326, 192, "vsync", Face::Violet);
+  overlay.changeFpsButton = AddButton(rates, "changeFpsButton", {-102, -kRowY}, 184, "fps", Face::Violet);
+  overlay.changeVSyncButton = AddButton(rates, "changeVSyncButton", {98, -kRowY}, 192, "vsync", Face::Violet);
 }
 
 }  // namespace hexpour
