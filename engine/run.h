@@ -23,7 +23,7 @@ class Run {
 
   // Advances by one frame that took `seconds` of real time.
   void Frame(double seconds);
-  // What the screen shows now. Every list must reach the renderer: each upload is handed out once.
+  // What the screen shows now. Every list with uploads must reach the renderer: each is handed out once.
   const DrawList& Draw();
 
   void SetFocus(bool focused);

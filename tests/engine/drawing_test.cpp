@@ -1,5 +1,9 @@
 #include "engine/core/random.h"
+#include "engine/device/screen.h"
 #include "engine/draw/atlas.h"
+#include "engine/draw/redraw.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/world/camera.h"
 #include "engine/world/mesh_renderer.h"
 #include "tests/support/engine_fixture.h"
@@ -50,6 +54,65 @@ TEST_F(DrawingTest, OnlyWhatLiesSquarelyUnderItsLikeIsDrawnAsCoveredAndOnlyFromA
       return std::holds_alternative<MeshBatch>(command) && std::get<MeshBatch>(command).mesh == &rim;
     });
     EXPECT_EQ(drawsRim, test.covered) << &test - cases;
+  }
+}
+
+TEST_F(DrawingTest, OnlyAChangedFrameIsDrawnAndTheBoardLayerStandsWhileOnlyTheInterfaceChanges) {
+  const Mesh box = BevelledBox({1, 1, 1}, 0.1f);
+  Node& eye = Root().AddChild();
+  Camera& camera = eye.Add<Camera>();
+  eye.SetPosition({0, 0, -20});
+  Node& block = Root().AddChild().Add<MeshRenderer>(&box).GetNode();
+  Node& plate = Root().AddChild().Add<Canvas>(1, &camera).GetNode().AddChild();
+  plate.SetSizeDelta({200, 200});
+  Image& paint = plate.Add<Image>();
+
+  RedrawDecision redraws;
+  const auto next = [&] {
+    Frames();
+    return redraws.Decide(Run::Current().Draw());
+  };
+  EXPECT_TRUE(next().needed) << "the first frame";
+  const DrawDigest still = Digest(Run::Current().Draw());
+  for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(next().needed) << "a still screen";
+  EXPECT_EQ(Digest(Run::Current().Draw()), still);
+  ASSERT_TRUE(still.solids);
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    bool keepSolids;
+  } cases[] = {
+      {"the interface moves", [&] { plate.SetPosition(plate.Position() + Vec3(1, 0, 0)); }, true},
+      {"the interface fades", [&] { paint.color.a = 0.5f; }, true},
+      {"a mesh moves",
+       [&] {
+         block.SetPosition({0.01f, 0, 0});
+       },
+       false},
+      {"a mesh turns",
+       [&] {
+         block.SetEulerAngles({0, 10, 0});
+       },
+       false},
+      {"the camera moves",
+       [&] {
+         eye.SetPosition({0, 0.01f, -20});
+       },
+       false},
+      {"the window is resized",
+       [&] {
+         Screen().SetDisplay({.size = {540, 900}});
+       },
+       false},
+      {"the picture is lost", [&] { redraws.Forget(); }, false},
+  };
+  for (const auto& test : cases) {
+    test.make();
+    const Redraw redraw = next();
+    EXPECT_TRUE(redraw.needed) << test.change;
+    EXPECT_EQ(redraw.keepSolids, test.keepSolids) << test.change;
+    EXPECT_FALSE(next().needed) << test.change << ", and then nothing";
   }
 }
 
