@@ -41,8 +41,11 @@ void FrameLoop::Play() {
 void FrameLoop::PlayFrame() {
   run_.Frame(TakeElapsedSeconds());
   HonourRequests();
-  renderer_.Render(run_.Draw());
-  window_.Present();
+  const DrawList& list = run_.Draw();
+  if (const Redraw redraw = redraws_.Decide(list); redraw.needed) {
+    renderer_.Render(list, redraw.keepSolids);
+    window_.Present();
+  }
   SleepUntilDue();
 }
 
@@ -88,6 +91,14 @@ void FrameLoop::Handle(const SDL_Event& event) {
 
 void FrameLoop::Handle(const SDL_WindowEvent& event) {
   Screen().SetDisplay(window_.GetDisplay());
+  // The window system may have lost what was shown.
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: redraws_.Forget(); break;
+  }
   if (window_.IsMinimised() != minimised_) {
     minimised_ = !minimised_;
     speaker_.SetAsleep(minimised_);

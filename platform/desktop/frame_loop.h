@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/draw/redraw.h"
 #include "engine/run.h"
 #include "platform/desktop/endings.h"
 #include "platform/desktop/gl_renderer.h"
@@ -10,7 +11,8 @@
 
 namespace hexpour {
 
-// Drives a run in a window: events in, one frame on, its picture out, and sleep until the next is due.
+// Drives a run in a window: events in, one frame on, its picture out when it has changed, and sleep until the
+// next is due.
 class FrameLoop {
  public:
   FrameLoop(Window& window, Speaker& speaker, Run& run) : window_(window), speaker_(speaker), run_(run) {}
@@ -37,6 +39,7 @@ class FrameLoop {
   Run& run_;
   const Endings endings_{run_};
   GlRenderer renderer_;
+  RedrawDecision redraws_;
   Steady::time_point last_ = Steady::now();
   Steady::time_point due_ = last_;
   bool minimised_ = false;

@@ -132,7 +132,8 @@ GlRenderer::GlRenderer()
   glEnable(GL_SCISSOR_TEST);
 }
 
-int GlRenderer::Render(const DrawList& list) {
+int GlRenderer::Render(const DrawList& list, bool keepSolids) {
+  keepSolids_ = keepSolids;
   for (const AtlasUpload& upload : list.uploads) Upload(upload);
 
   glViewport(0, 0, static_cast<int>(list.windowSize.x), static_cast<int>(list.windowSize.y));
@@ -157,6 +158,7 @@ int GlRenderer::Render(const DrawList& list) {
 }
 
 void GlRenderer::Execute(const DrawList& list, const SpriteBatch& batch) {
+  if (amongSolids_ && keepSolids_) return;
   Apply({.program = spriteProgram_,
          .vertexArray = spriteArray_,
          .texture = pages_.at(batch.page),
@@ -170,6 +172,7 @@ void GlRenderer::Execute(const DrawList& list, const SpriteBatch& batch) {
 }
 
 void GlRenderer::Execute(const DrawList& list, const MeshBatch& batch) {
+  if (keepSolids_) return;
   Apply({.program = meshProgram_,
          .vertexArray = VertexArrayOf(*batch.mesh),
          .texture = state_.texture,
@@ -188,6 +191,8 @@ void GlRenderer::Execute(const DrawList& list, const MeshBatch& batch) {
 }
 
 void GlRenderer::Execute(const DrawList& list, BeginSolids) {
+  amongSolids_ = true;
+  if (keepSolids_) return;
   OpenUp(list);
   layer_.Begin(list.windowSize);
 }
@@ -200,7 +205,8 @@ void GlRenderer::Execute(const DrawList& list, const EndSolids& end) {
          .texture = state_.texture,
          .scissor = Scissor(list, bounds),
          .blend = true});
-  layer_.End(state_.scissor);
+  amongSolids_ = false;
+  if (!keepSolids_) layer_.End(state_.scissor);
   glBindTexture(GL_TEXTURE_2D, state_.texture = layer_.Texture());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++drawCalls_;

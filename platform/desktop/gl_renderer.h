@@ -16,8 +16,9 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  // Returns the number of draw calls.
-  int Render(const DrawList& list);
+  // Returns the number of draw calls. With `keepSolids`, the layer of solids is the one that the last list
+  // drew, and only the rest is drawn anew.
+  int Render(const DrawList& list, bool keepSolids = false);
 
  private:
   using Name = unsigned;
@@ -53,6 +54,8 @@ class GlRenderer {
 
   State state_;
   int drawCalls_ = 0;
+  bool keepSolids_ = false;
+  bool amongSolids_ = false;
 };
 
 }  // namespace hexpour
