@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/desktop/system.h"
+#include "tests/bench/sitting.h"
 #include "tests/bench/usage.h"
 #include "tests/support/virtual_display.h"
 
@@ -12,13 +13,24 @@ namespace {
 
 using namespace std::chrono_literals;
 
-Process Start(const VirtualDisplay& display, const TempFolder& data) {
+constexpr std::string_view kTitle = "Hexpour";
+
+Process Start(const VirtualDisplay& display, const std::string& dataDir) {
   return Process({"env", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "DISPLAY=" + display.Name(),
-                  ProgramFolder() / "hexpour", "--size", "540x960", "--data-dir", data.Path()});
+                  ProgramFolder() / "hexpour", "--size", "540x960", "--data-dir", dataDir});
 }
+Process Start(const VirtualDisplay& display, const TempFolder& data) { return Start(display, data.Path()); }
 
 void AwaitPicture(const VirtualDisplay& display, const Process& game) {
-  if (!Eventually([&] { return display.ShowsPicture("Hexpour"); })) throw std::runtime_error(game.Errors());
+  if (!Eventually([&] { return display.ShowsPicture(kTitle); })) throw std::runtime_error(game.Errors());
+}
+
+// The share of a core that the program takes over the benchmark's iterations, of a second each.
+void CountProcessor(benchmark::State& state, const Process& game) {
+  const double before = ProcessorSeconds(game.Id());
+  for ([[maybe_unused]] auto _ : state) std::this_thread::sleep_for(1s);
+  state.counters["percent_of_a_core"] =
+      benchmark::Counter(100 * (ProcessorSeconds(game.Id()) - before), benchmark::Counter::kAvgIterations);
 }
 
 void StartToFirstFrame(benchmark::State& state) {
@@ -42,14 +54,55 @@ void MinimisedWindow(benchmark::State& state) {
   Process({"env", "DISPLAY=" + display.Name(), "xdotool", "search", "--name", "Hexpour", "windowunmap"})
       .Wait();
   std::this_thread::sleep_for(1s);
-
-  const double before = ProcessorSeconds(game.Id());
-  for ([[maybe_unused]] auto _ : state) std::this_thread::sleep_for(1s);
-  state.counters["percent_of_a_core"] =
-      benchmark::Counter(100 * (ProcessorSeconds(game.Id()) - before), benchmark::Counter::kAvgIterations);
+  CountProcessor(state, game);
   state.counters["MB_peak"] = PeakMegabytes(game.Id());
 }
 BENCHMARK(MinimisedWindow)->Iterations(5);
+
+// A screen on which nothing moves, reached through the driver and then shown by the real program, which goes
+// on from what the driver saved. The taps are made in the real window.
+struct Still {
+  const char* name;
+  void (Sitting::*start)();
+  std::vector<std::string_view> taps;
+};
+
+const Still kStills[] = {
+    {"Home", &Sitting::OpenHome},
+    {"Level", &Sitting::OpenRoomyBoard},
+    {"Dialog", &Sitting::OpenRoomyBoard, {"UIControl.btnSetting"}},
+};
+
+void AtRest(benchmark::State& state, const Still& still) {
+  std::vector<Vec2> taps;
+  std::string dataDir;
+  Sitting sitting;
+  (sitting.*still.start)();
+  for (const std::string_view widget : still.taps) taps.push_back(sitting.PointOf(widget));
+  dataDir = sitting.Leave();
+
+  const VirtualDisplay display({1000, 1000});  // room for the whole window
+  const Process game = Start(display, dataDir);
+  AwaitPicture(display, game);
+  std::this_thread::sleep_for(8s);  // past the splash and the goal card
+  // The back key closes what opens by itself at the start.
+  for (int dialog = 0; dialog < 3; ++dialog) {
+    display.Press(kTitle, "Escape");
+    std::this_thread::sleep_for(1s);
+  }
+  for (const Vec2 point : taps) {
+    display.Drag(kTitle, point, point);
+    std::this_thread::sleep_for(2s);
+  }
+  CountProcessor(state, game);
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  for (const Still& still : kStills) {
+    benchmark::RegisterBenchmark(fmt::format("AtRest/{}", still.name).c_str(), AtRest, still)->Iterations(5);
+  }
+  return true;
+}();
 
 }  // namespace
 }  // namespace hexpour

@@ -16,18 +16,34 @@ g5p5        k5c5        y5p5
             .
 )";
 
+// Room to spare, so that no warning pulses.
+constexpr std::string_view kRoomyBoard = R"(
+            y5r5
+      .           .
+w5r5        .           g5r5
+      .           .
+.           .           .
+      b5y5        .
+.           .           .
+      .           b5g5
+            .
+)";
+
 // What leads on from wherever a level may end, in the order in which it is tried.
 constexpr std::string_view kWaysOn[] = {"btnCloseTut", "btnClose", "btnNext", "btnX", "btnHome"};
 
 }  // namespace
 
-void Sitting::OpenFullBoard() {
-  LevelData level = LevelOn(kFullBoard);
+void Sitting::OpenBoard(std::string_view picture) {
+  LevelData level = LevelOn(picture);
   level.Level = kLateLevel;
   Resume(level);
   Settle();
   Wait(5);
 }
+
+void Sitting::OpenFullBoard() { OpenBoard(kFullBoard); }
+void Sitting::OpenRoomyBoard() { OpenBoard(kRoomyBoard); }
 
 void Sitting::OpenWin() {
   LevelData level = LevelOn(kFullBoard, 10);
@@ -78,6 +94,18 @@ void Sitting::ReturnHome() {
 int Sitting::Draw() {
   if (!view_) view_.emplace(options.size);
   return view_->Draw(Run::Current().Draw());
+}
+
+Vec2 Sitting::PointOf(std::string_view widget) const {
+  const std::optional<ShownWidget> shown = game->Find(widget);
+  if (!shown) throw DriveError(fmt::format("{} is not shown", widget));
+  return Vec2(shown->x, shown->y);
+}
+
+std::string Sitting::Leave() {
+  game->Quit();
+  game.reset();
+  return options.dataDir;
 }
 
 }  // namespace hexpour

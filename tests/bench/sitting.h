@@ -10,8 +10,15 @@ class Sitting : public BoardJourney {
   // Far enough on for every feature to be open.
   static constexpr int kLateLevel = 60;
 
+  // On the real calendar, so that the real program can go on from what was saved.
+  Sitting() {
+    options.now = std::chrono::time_point_cast<UtcTime::duration>(std::chrono::system_clock::now());
+  }
+
   // Nineteen slots, nearly all with ten tiles, under the whole interface and the banner.
   void OpenFullBoard();
+  // A few stacks, with room to spare.
+  void OpenRoomyBoard();
   void OpenWin();
   void OpenHome() { OpenHomeAt(kLateLevel); }
   void OpenHomeAt(int level);
@@ -27,6 +34,10 @@ class Sitting : public BoardJourney {
   void Step() { Wait(1.0 / Driver::kFrameRate); }
   // Draws the present frame to its end, and returns the number of draw calls.
   int Draw();
+  // The middle of a widget shown now, in pixels from the top left.
+  Vec2 PointOf(std::string_view widget) const;
+  // Quits as the player would, and returns the data folder, from which the real program can go on.
+  std::string Leave();
 
   using BoardJourney::player;
   // Called on each screen that a round passes through.
@@ -34,6 +45,7 @@ class Sitting : public BoardJourney {
 
  private:
   void TestBody() override {}
+  void OpenBoard(std::string_view picture);
 
   std::optional<OffscreenView> view_;
   int nextLevel_ = 0;

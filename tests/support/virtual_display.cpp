@@ -11,7 +11,8 @@
 namespace hexpour {
 
 // The server picks a free display, and prints its number once it is ready.
-VirtualDisplay::VirtualDisplay() : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24"}) {
+VirtualDisplay::VirtualDisplay(glm::ivec2 screen)
+    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", screen.x, screen.y)}) {
   if (!Eventually([this] { return server_.Output().ends_with('\n'); })) {
     throw std::runtime_error("Xvfb did not start: " + server_.Errors());
   }
@@ -75,6 +76,13 @@ void VirtualDisplay::Drag(std::string_view title, Vec2 from, Vec2 to) const {
       {"env", "DISPLAY=" + name_, "xdotool", "-"},
       fmt::format("{} mousedown 1 sleep 0.05 {} sleep 0.05 mouseup 1 sleep 0.2\n", moveTo(from), moveTo(to)));
   if (mouse.Wait() != 0) throw std::runtime_error("xdotool failed: " + mouse.Errors());
+}
+
+// Without a window manager the keys go where the pointer is.
+void VirtualDisplay::Press(std::string_view title, std::string_view key) const {
+  Process keyboard({"env", "DISPLAY=" + name_, "xdotool", "-"},
+                   fmt::format("mousemove --window {} 1 1 key {} sleep 0.2\n", Find(title), key));
+  if (keyboard.Wait() != 0) throw std::runtime_error("xdotool failed: " + keyboard.Errors());
 }
 
 void VirtualDisplay::Close(std::string_view title) const {

@@ -11,7 +11,7 @@ namespace hexpour {
 // An X server of the test's own, and the little of a window manager that it takes to close a window.
 class VirtualDisplay {
  public:
-  VirtualDisplay();
+  explicit VirtualDisplay(glm::ivec2 screen = {800, 600});
   ~VirtualDisplay();
 
   // The value for DISPLAY.
@@ -23,6 +23,8 @@ class VirtualDisplay {
   Color ColorAt(std::string_view title, Vec2 point) const;
   // Presses the left button, moves the mouse and lets go.
   void Drag(std::string_view title, Vec2 from, Vec2 to) const;
+  // Presses and releases a key, such as Escape, in that window.
+  void Press(std::string_view title, std::string_view key) const;
   // Does what the window's close button does.
   void Close(std::string_view title) const;
   // Ends the server, as a display does that goes away. Nothing else may be asked of it afterwards.
