@@ -6,12 +6,6 @@
 namespace hexpour {
 namespace {
 
-struct Sight {
-  const char* name;
-  void (Sitting::*start)();
-  std::vector<std::string_view> taps;
-};
-
 const Sight kSights[] = {
     {"FullBoard", &Sitting::OpenFullBoard},
     {"SettingsOverFullBoard", &Sitting::OpenFullBoard, {"UIControl.btnSetting"}},

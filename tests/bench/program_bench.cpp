@@ -59,21 +59,15 @@ void MinimisedWindow(benchmark::State& state) {
 }
 BENCHMARK(MinimisedWindow)->Iterations(5);
 
-// A screen on which nothing moves, reached through the driver and then shown by the real program, which goes
-// on from what the driver saved. The taps are made in the real window.
-struct Still {
-  const char* name;
-  void (Sitting::*start)();
-  std::vector<std::string_view> taps;
-};
-
-const Still kStills[] = {
+// Screens on which the player does nothing, reached through the driver and then shown by the real program,
+// which goes on from what the driver saved. The taps are made in the real window.
+const Sight kStills[] = {
     {"Home", &Sitting::OpenHome},
     {"Level", &Sitting::OpenRoomyBoard},
     {"Dialog", &Sitting::OpenRoomyBoard, {"UIControl.btnSetting"}},
 };
 
-void AtRest(benchmark::State& state, const Still& still) {
+void AtRest(benchmark::State& state, const Sight& still) {
   std::vector<Vec2> taps;
   std::string dataDir;
   Sitting sitting;
@@ -98,7 +92,7 @@ void AtRest(benchmark::State& state, const Still& still) {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-  for (const Still& still : kStills) {
+  for (const Sight& still : kStills) {
     benchmark::RegisterBenchmark(fmt::format("AtRest/{}", still.name).c_str(), AtRest, still)->Iterations(5);
   }
   return true;

@@ -51,4 +51,11 @@ class Sitting : public BoardJourney {
   int nextLevel_ = 0;
 };
 
+// A screen to be measured: where a sitting starts, and what it taps on the way there.
+struct Sight {
+  const char* name;
+  void (Sitting::*start)();
+  std::vector<std::string_view> taps;
+};
+
 }  // namespace hexpour
