@@ -3,13 +3,13 @@
 #include "engine/ui/text.h"
 #include "game/board/game_control.h"
 #include "game/board/level_control.h"
+#include "game/board/pieces/shapes.h"
 #include "game/board/pooling_manager.h"
 #include "game/foundation/sound_manager.h"
 
 namespace hexpour {
 namespace {
 
-constexpr float kTileHeight = 0.3f;
 constexpr float kLabelLift = 0.2f;
 // A new piece waits this far to the side, slides in, and swells as it arrives.
 constexpr float kOffStage = 10;

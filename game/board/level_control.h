@@ -3,7 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "game/board/hexa_get_block.h"
 #include "game/board/level_data.h"
+#include "game/board/pieces/shapes.h"
 #include "game/board/rules/chain.h"
 #include "game/foundation/singleton.h"
 
@@ -16,8 +18,12 @@ class HexaGetBlock;
 // The board in play: its slots and tray, the player's hand on them, and the chain that follows a move.
 class LevelControl : public Singleton<LevelControl> {
  public:
-  // A dragged piece lands this far beyond the pointer, where the finger does not hide it.
-  static constexpr Vec3 kAimAhead{0, 0, 2};
+  // A dragged piece hangs this far above the point where the pointer meets the drag height, and its tiles
+  // stand ahead of that point, where the finger does not hide them.
+  static constexpr float kDragHeight = 3, kDragLift = 1;
+  // From the pointer's ray to the parallel one through the foot of the dragged piece. The piece lands on the
+  // slot that the player sees under its foot, which is the one that lights up.
+  static constexpr Vec3 kAimAhead = kUp * (kDragLift - kTileHeight / 2) + HexaGetBlock::kStackBase;
 
   enum class Origin { File, Save };
 
@@ -73,6 +79,9 @@ class LevelControl : public Singleton<LevelControl> {
   void HideTutorial();
 
   // The pointer: level_control_input.cpp.
+  // The slot that glows: the one that the dragged piece would land on, or while none is held, the one that
+  // the first level's pointer shows.
+  const HexaBlock* LandingSlot() const;
   bool PendingGame() const { return pendingGame_; }
   void SetPendingGame(bool pending) { pendingGame_ = pending; }
   void TriggerIdleAd();
@@ -112,6 +121,7 @@ class LevelControl : public Singleton<LevelControl> {
   Ref<Node> trfParentHexaGet, trfPlan;
   Action eventUseDone;
   Ref<HexaBlock> hexaBlockGlove;
+  Ref<HexaBlock> tutorialTarget;
 
  private:
   static constexpr int kFirstScoreCoin = 600;

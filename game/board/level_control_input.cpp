@@ -10,6 +10,7 @@
 #include "game/board/hexa_block.h"
 #include "game/board/hexa_get_block.h"
 #include "game/board/level_control.h"
+#include "game/board/pooling_manager.h"
 #include "game/foundation/dialogs/dialog_manager.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/module.h"
@@ -20,9 +21,6 @@ namespace hexpour {
 namespace {
 
 constexpr float kRayLength = 100;
-// A dragged piece hangs above the point where the pointer meets this height.
-constexpr float kDragHeight = 3;
-constexpr float kDragLift = 1;
 constexpr float kSnapAngle = 60;
 constexpr float kSnapSeconds = 0.15f;
 
@@ -104,6 +102,12 @@ void LevelControl::Highlight(HexaBlock* block) {
   if (curentHexaBlockSelection) curentHexaBlockSelection->OnSelection(false);
   curentHexaBlockSelection = block;
   if (block) block->OnSelection(true);
+}
+
+const HexaBlock* LevelControl::LandingSlot() const {
+  if (currentHexaGetBlock) return curentHexaBlockSelection;
+  const auto& pointer = PoolingManager::Instance()->tutorialCtrol;
+  return pointer && pointer->ActiveSelf() ? tutorialTarget.Get() : nullptr;
 }
 
 void LevelControl::AimPivot() { trfMainPlane->LookAt(PointerRay().AtHeight(0)); }

@@ -20,7 +20,8 @@ constexpr float kDealGap = 0.25f;
 
 constexpr int kTutorialSteps = 2;
 constexpr float kTutorialPause = 0.1f;
-constexpr float kPointerLift = 0.4f;
+// The hand takes a piece by the near side of its top tile, where it does not hide the count.
+constexpr Vec3 kGrip{0, -kTileHeight, -0.9f};
 constexpr Side kTutorialSides[] = {Side::RightTop, Side::Bot,     Side::Top,
                                    Side::LeftBot,  Side::LeftTop, Side::RightBot};
 
@@ -66,8 +67,10 @@ void LevelControl::ShowTutorial() {
   if (!IsFirstLevel() || CountTutorial >= kTutorialSteps || board_.Size() <= kTutorialSlot) return;
   const bool first = CountTutorial == 0;
   const HexaGetBlock& piece = *hexaGetBlocks[!first && hexaGetBlocks[1]->HasRuns() ? 1 : 0];
-  const Node& slot = *hexaBlocks[first ? kTutorialSlot : SlotBesideStack(board_)];
-  PoolingManager::Instance()->SpawnTutorial(piece.GetPosHeightMax(), slot.Position() + kUp * kPointerLift);
+  tutorialTarget = hexaBlocks[first ? kTutorialSlot : SlotBesideStack(board_)];
+  // The hand ends where a finger lets go to land the piece on the slot's face.
+  const Vec3 drop = tutorialTarget->GetNode().Position() + kUp * kSlotTop - kAimAhead;
+  PoolingManager::Instance()->SpawnTutorial(piece.GetPosHeightMax() + kGrip, drop);
 }
 
 void LevelControl::HideTutorial() {

@@ -2,6 +2,7 @@
 
 #include "app/settings.h"
 #include "engine/ui/image.h"
+#include "game/board/effects/tutorial_ctrol.h"
 #include "game/board/level_file.h"
 #include "game/board/pooling_manager.h"
 #include "game/foundation/dialogs/dialog_manager.h"
@@ -48,6 +49,44 @@ TEST_F(BoardTest, TheFirstLevelTeachesTwoMovesThatCollectTen) {
   EXPECT_EQ(CountFreeSlots(Level().GetBoard()), Level().GetBoard().Size());
   EXPECT_EQ(Reported("tutorial_complete").size(), 1u);
 }
+
+// A new player drags as the hand shows, from where it takes the piece to where it ends.
+class TutorialHandTest : public BoardJourney, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(TutorialHandTest, APieceReleasedWhereTheHandEndsLandsOnTheSlotThatGlows) {
+  options.size = GetParam();
+  Launch();
+  const TutorialCtrol* pointer = nullptr;
+  const auto pointing = [&pointer] {
+    pointer = PoolingManager::Instance()->tutorialCtrol;
+    return pointer && pointer->ActiveSelf();
+  };
+  for (int step = 0; step < 2; ++step) {
+    SCOPED_TRACE(step);
+    WaitUntil(pointing);
+    Settle();
+    const HexaBlock* target = Level().tutorialTarget;
+    ASSERT_EQ(target, &Slot(step == 0 ? 5 : Level().GetBoard().Neighbour(5, Side::RightTop)));
+    EXPECT_EQ(Level().LandingSlot(), target);
+
+    const Vec2 from = PixelOf(pointer->startPoint), to = PixelOf(pointer->endPoint);
+    game->Down(from);
+    for (const float t : {0.25f, 0.5f, 0.75f, 1.0f}) game->Move(Lerp(from, to, t));
+    EXPECT_EQ(Level().curentHexaBlockSelection, target);
+    game->Up();
+    EXPECT_GT(target->GetData().GetCountHexa(), 0);
+  }
+  Settle();
+
+  // The driver's own drag lands where it is told, whatever the shape of the window.
+  ASSERT_TRUE(Level().hexaGetBlocks[2]->HasRuns());
+  game->Place(2, 0);
+  EXPECT_GT(TilesOn(0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialHandTest,
+                         testing::Values(Vec2(540, 960), Vec2(540, 1170), Vec2(720, 960)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 TEST_F(BoardTest, APieceLandsOnlyOnAFreeSlotAndOnlyWhenThePlayerLetsGo) {
   Resume(LevelOn(Column({"r3", "$50", ".", "."})));
