@@ -55,6 +55,40 @@ class LandingRipple : public Component {
   bool wasEmpty_ = false;
 };
 
+// The free slot that a piece would land on glows, wide enough to show around the piece above it.
+class LandingGlow : public Component {
+ public:
+  explicit LandingGlow(HexaBlock& slot)
+      : slot_(slot), glow_(Decal(slot, "fx/glow", kUp * (kSlotTop + 0.02f), Vec2(5.6f), kGlow)) {}
+
+ private:
+  static constexpr Color kGlow = Rgb(0x4fcf3f);
+  static constexpr float kSeconds = 0.12f;
+
+  void OnEnable() override {
+    glow_->color.a = 0;
+    shownToPointer_ = false;
+  }
+
+  void LateUpdate() override {
+    const LevelControl& level = *LevelControl::Instance();
+    const bool aimedAt = level.LandingSlot() == slot_.Get() && slot_->CanAddBlock();
+    const float step = Time().Delta() / kSeconds;
+    glow_->color.a = std::clamp(glow_->color.a + (aimedAt ? step : -step), 0.0f, kGlow.a);
+    glow_->SetActive(glow_->color.a > 0);
+
+    // A dragged piece lights its slot itself; the first level's pointer has the slot lit for it.
+    const bool shown = aimedAt && !level.currentHexaGetBlock;
+    if (shown == shownToPointer_) return;
+    shownToPointer_ = shown;
+    if (shown || level.curentHexaBlockSelection != slot_.Get()) slot_->OnSelection(shown);
+  }
+
+  Ref<HexaBlock> slot_;
+  Ref<Image> glow_;
+  bool shownToPointer_ = false;
+};
+
 // On top of a frozen stack: the collections still needed beside it.
 class IceBadge : public Component {
  public:
@@ -94,6 +128,7 @@ void BuildView(HexaBlock& block) {
   block.txtCount = CountLabel(node, kLabelScale);
   BuildLockView(block);
   node.Add<LandingRipple>(block);
+  node.Add<LandingGlow>(block);
   node.Add<IceBadge>(block);
   node.Add<StackReach>(block, node.Add<Collider>(kSlotLayer, RegularPolygon(6, kSlotRadius), 0.0f, kSlotTop));
 }
