@@ -9,6 +9,9 @@ namespace {
 // Where the finger's tip is in the picture of the hand.
 constexpr Vec2 kFingertip{0.32f, 0.92f};
 
+// The line passes under the counts, which it would otherwise cross out; the hand goes over everything.
+constexpr int kLineOrder = 3, kHandOrder = 7;
+
 constexpr WorldStyle OverBoard(int order) {
   return {.order = order, .facesCamera = true, .depthTest = false};
 }
@@ -49,17 +52,17 @@ void BuildView(TutorialCtrol& pointer) {
   pointer.line = node.AddChild().Add<LineRenderer>();
   pointer.line->width = {{0, 0.14f}, {0.92f, 0.3f}, {1, 0}};
   pointer.line->gradient = {{0, theme::kGold.WithAlpha(0)}, {0.2f, theme::kGold}};
-  pointer.line->world = OverBoard(6);
+  pointer.line->world = OverBoard(kLineOrder);
 
   pointer.trfStartLine = node.AddChild();
   AddBurst(*pointer.trfStartLine, {Ripples()}).playOnEnable = true;
   auto& head = pointer.trfStartLine->Add<ArrowHead>(*pointer.line);
   head.color = theme::kGold;
-  head.world = OverBoard(6);
+  head.world = OverBoard(kLineOrder);
 
   Image& hand = Billboard(node, "icon/hand", Vec2(2.1f), 0);
   hand.GetNode().SetPivot(kFingertip);
-  hand.world = OverBoard(7);
+  hand.world = OverBoard(kHandOrder);
   pointer.trfCusor = hand.GetNode();
 }
 
