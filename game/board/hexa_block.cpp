@@ -70,12 +70,16 @@ void HexaBlock::OnText(bool on, bool IsAnim) {
   const HexaDataElement top = resource->Datas.back();
   txtCount->SetNumber(top.Value);
   txtCount->color = GameControl::Instance()->GetColorText(top.Color);
-  label.SetPosition(GetNode().Position() + kUp * (dHeight * hexaCtrols.size() + kLabelLift));
+  label.SetPosition(CountPosition());
   label.SetLocalScale(IsAnim ? 0 : kLabelScale);
   if (!IsAnim) return;
   Animate(label).Scale(kLabelScale * kLabelSwell, kLabelSeconds).OnComplete([this] {
     Animate(*txtCount).Scale(kLabelScale, kLabelSeconds);
   });
+}
+
+Vec3 HexaBlock::CountPosition() const {
+  return GetNode().Position() + kUp * (dHeight * static_cast<float>(hexaCtrols.size()) + kLabelLift);
 }
 
 void HexaBlock::AddTiles(const HexaData& stack) {

@@ -44,6 +44,8 @@ class HexaBlock : public Component {
 
   void OnSelection(bool on);
   void OnText(bool on, bool IsAnim);
+  // Where the count stands over the top tile, unless it must rise clear of the count in front.
+  Vec3 CountPosition() const;
   void SetMaterialUnlock();
 
   // The stack.

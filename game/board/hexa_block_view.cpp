@@ -4,6 +4,7 @@
 #include "game/board/hexa_block.h"
 #include "game/board/level_control.h"
 #include "game/board/pieces/lock_rotation.h"
+#include "game/board/pieces/mark_room.h"
 #include "game/board/pieces/shapes.h"
 #include "game/board/pieces/stack_look.h"
 #include "game/theme/palette.h"
@@ -89,28 +90,62 @@ class LandingGlow : public Component {
   bool shownToPointer_ = false;
 };
 
-// On top of a frozen stack: the collections still needed beside it.
-class IceBadge : public Component {
+// The count rises as far as it must to stay clear of the count in front.
+class CountRoom : public Component {
  public:
-  explicit IceBadge(HexaBlock& slot) : slot_(slot), badge_(slot.GetNode().AddChild()) {
+  explicit CountRoom(HexaBlock& slot) : slot_(slot) {}
+
+ private:
+  static constexpr float kSeconds = 0.2f;
+
+  void LateUpdate() override {
+    Node& label = slot_->txtCount->GetNode();
+    const bool shown = label.ActiveInHierarchy();
+    if (!shown) {
+      shown_ = false;
+      return;
+    }
+    const Vec3 rest = slot_->CountPosition();
+    const float wanted = RiseFor(ShortOfFront(*slot_, rest, HalfHeight(*slot_->txtCount)));
+    const float step = std::exchange(shown_, true) ? Time().Delta() / kSeconds : INFINITY;
+    rise_ += std::clamp(wanted - rise_, -step, step);
+    label.SetPosition(rest + kUp * rise_);
+  }
+
+  Ref<HexaBlock> slot_;
+  float rise_ = 0;
+  bool shown_ = false;
+};
+
+// On top of a frozen slot: the collections still needed beside it.
+class LockBadge : public Component {
+ public:
+  LockBadge(HexaBlock& slot, HexaTypeUnlock lock, Sprite icon, std::string name)
+      : slot_(slot), lock_(lock), badge_(slot.GetNode().AddChild()) {
     constexpr float kLift = 0.7f;
-    Billboard(*badge_, "fx/snowflake", Vec2(1.1f), kLift);
-    steps_ = Numeral(*badge_, "txtIce", 0.62f, kLift);
+    Billboard(*badge_, std::move(icon), Vec2(kSize), kLift);
+    steps_ = Numeral(*badge_, std::move(name), 0.62f, kLift);
+    badge_->Add<OverStacks>();
     badge_->SetActive(false);
   }
 
  private:
+  static constexpr float kSize = 1.1f;
+
   void LateUpdate() override {
     const HexaData* data = slot_->resource.get();
-    badge_->SetActive(data && data->Type == HexaTypeUnlock::LockIce);
+    badge_->SetActive(data && data->Type == lock_);
     if (!badge_->ActiveSelf()) return;
     steps_->SetNumber(data->ValueLock);
     const size_t layers = std::max(slot_->hexaCtrols.size(), slot_->hexaLocks.size());
-    badge_->SetLocalPosition(slot_->trfParentHexa->LocalPosition() +
-                             kUp * (kSlotTop + slot_->dHeight * layers));
+    const Vec3 at = slot_->trfParentHexa->LocalPosition() + kUp * (kSlotTop + slot_->dHeight * layers);
+    badge_->SetLocalPosition(at);
+    // Then from where that puts it in the world, however the board has turned.
+    badge_->SetLocalPosition(at + kUp * RiseFor(ShortOfFront(*slot_, badge_->Position(), kSize / 2)));
   }
 
   Ref<HexaBlock> slot_;
+  HexaTypeUnlock lock_;
   Ref<Node> badge_;
   Ref<Text> steps_;
 };
@@ -126,10 +161,12 @@ void BuildView(HexaBlock& block) {
   block.trfParentHexa = node.AddChild();
   AddStackShadow(*block.trfParentHexa, kUp * kSlotTop);
   block.txtCount = CountLabel(node, kLabelScale);
+  block.txtCount->GetNode().Add<OverStacks>();
   BuildLockView(block);
   node.Add<LandingRipple>(block);
   node.Add<LandingGlow>(block);
-  node.Add<IceBadge>(block);
+  node.Add<CountRoom>(block);
+  node.Add<LockBadge>(block, HexaTypeUnlock::LockIce, "fx/snowflake", "txtIce");
   node.Add<StackReach>(block, node.Add<Collider>(kSlotLayer, RegularPolygon(6, kSlotRadius), 0.0f, kSlotTop));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/time/animator.h"
 #include "game/board/hexa_block.h"
 #include "game/board/pieces/lock_rotation.h"
+#include "game/board/pieces/mark_room.h"
 #include "game/board/pieces/shapes.h"
 #include "game/board/pieces/stack_look.h"
 
@@ -20,15 +21,22 @@ class Peek : public Component {
  private:
   static constexpr float kHiddenFrom = 2, kHiddenAt = 6;  // tiles in front
   static constexpr float kRise = 0.58f, kScale = 0.75f, kSeconds = 0.25f;
+  // From the middle of the sign to the foot of its number.
+  static constexpr float kReach = 0.72f;
 
-  void OnEnable() override { drawnBack_ = 0; }
+  void OnEnable() override { drawnBack_ = clearance_ = 0; }
 
+  // The sign stands upright, so its own up is up the screen.
   void LateUpdate() override {
     const float wanted = Clamp01((TilesInFront() - kHiddenFrom) / (kHiddenAt - kHiddenFrom));
     const float step = Time().Delta() / kSeconds;
     drawnBack_ += std::clamp(wanted - drawnBack_, -step, step);
+    const float scale = Lerp(1.0f, kScale, drawnBack_);
     GetNode().SetLocalPosition(kUp * (kRise * drawnBack_));
-    GetNode().SetLocalScale(Lerp(1.0f, kScale, drawnBack_));
+    GetNode().SetLocalScale(scale);
+    clearance_ +=
+        std::clamp(ShortOfFront(*slot_, GetNode().Position(), kReach * scale) - clearance_, -step, step);
+    GetNode().SetLocalPosition(kUp * (kRise * drawnBack_ + clearance_));
   }
 
   // The board turns, so any neighbour may be the one.
@@ -43,7 +51,7 @@ class Peek : public Component {
   }
 
   Ref<HexaBlock> slot_;
-  float drawnBack_ = 0;
+  float drawnBack_ = 0, clearance_ = 0;
 };
 
 void AddIcon(Node& parent, Sprite sprite, Vec2 at, float size) {
@@ -100,6 +108,7 @@ void BuildLockView(HexaBlock& slot) {
       .Event(0.25f, [&rotation] { rotation.PlayFX(); })
       .Event(0.4f, [&rotation] { rotation.OnHide(); });
 
+  node.Add<OverStacks>();
   node.SetActive(false);
   slot.animLock = animator;
   slot.lockRotation = rotation;

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/device/screen.h"
+#include "engine/ui/text.h"
+#include "engine/world/camera.h"
 #include "game/board/camera/camera_fit.h"
 #include "game/board/pieces/shapes.h"
 #include "game/board/pooling_manager.h"
+#include "game/foundation/game_manager.h"
 #include "tests/support/board_journey.h"
 
 namespace hexpour {
@@ -14,6 +17,30 @@ class PresentationTest : public BoardJourney {
   static PoolingManager& Pools() { return *PoolingManager::Instance(); }
   static CameraFit& Fit() { return *CameraFit::Instance(); }
   static int MeshesShown(Node& node) { return static_cast<int>(node.GetInChildren<MeshRenderer>().size()); }
+
+  // Where a text in the world is drawn, in pixels.
+  static Rect Drawn(Text& text) {
+    const Camera& camera = *GameManager::Instance()->camera;
+    const Node& node = text;
+    const float scale = glm::length(Vec3(node.LocalToWorld()[0]));
+    const Rect local = text.Bounds();
+    const auto corner = [&](Vec2 at) {
+      return camera.WorldToScreenPoint(node.Position() + camera.GetNode().Rotation() * Vec3(at * scale, 0));
+    };
+    const Vec2 a = corner(local.min), b = corner(local.max);
+    return {glm::min(a, b), glm::max(a, b)};
+  }
+
+  // Every count, price and number of layers that the board shows.
+  static std::vector<Text*> Marks() {
+    std::vector<Text*> marks;
+    for (HexaBlock* slot : Level().hexaBlocks) {
+      for (Text* text : slot->GetNode().GetInChildren<Text>()) {
+        if (text->GetNode().ActiveInHierarchy() && Drawn(*text).Size().x > 0) marks.push_back(text);
+      }
+    }
+    return marks;
+  }
 };
 
 TEST_F(PresentationTest, TheCameraFollowsTheWindowAndZoomsOutAtTheEnd) {
@@ -125,6 +152,35 @@ TEST_F(PresentationTest, IceThinsWithEachStepAndIsGoneOnceOpen) {
   EXPECT_EQ(MeshesShown(stack), 2);
   EXPECT_FALSE(Shows("HexaBlock.txtIce"));
   for (const Ref<HexaLock>& ice : Pools().HexaLockIces) EXPECT_FALSE(ice->ActiveSelf());
+}
+
+TEST_F(PresentationTest, TheMarksOnTheBoardShowOverTheStacksInFrontAndClearOfOneAnother) {
+  // Behind each tall stack, a short one and each kind of lock that carries a number.
+  Resume(
+      LevelOn("y2          #50         .           I2r2        $90\n"
+              "\n"
+              "g8          b8          r9          p9          c7          k1\n"
+              "\n"
+              ".                                                           .\n"));
+  Settle();
+  const std::vector<Text*> marks = Marks();
+  ASSERT_EQ(marks.size(), 10u);
+  for (Text* mark : marks) {
+    SCOPED_TRACE(mark->GetText());
+    EXPECT_FALSE(mark->world.depthTest);
+    for (Text* other : marks) {
+      const Rect both = Drawn(*mark).Intersection(Drawn(*other));
+      if (mark != other) EXPECT_FALSE(both.min.x < both.max.x && both.min.y < both.max.y) << other->GetText();
+    }
+  }
+
+  // A piece in the hand passes in front of the count under it, and of that one alone.
+  const HexaBlock& single = Slot(11);
+  game->Down(PixelOf(Level().hexaGetBlocks[0]->GetNode().Position() + HexaGetBlock::kStackBase));
+  game->Move(PixelOf(single.GetNode().Position() - LevelControl::kAimAhead));
+  for (Text* mark : Marks())
+    EXPECT_EQ(mark->world.depthTest, mark == single.txtCount.Get()) << mark->GetText();
+  game->Up();
 }
 
 }  // namespace
