@@ -117,7 +117,7 @@ class CountRoom : public Component {
   bool shown_ = false;
 };
 
-// On top of a frozen slot: the collections still needed beside it.
+// On top of a frozen or boarded-up slot: the collections still needed beside it.
 class LockBadge : public Component {
  public:
   LockBadge(HexaBlock& slot, HexaTypeUnlock lock, Sprite icon, std::string name)
@@ -167,6 +167,7 @@ void BuildView(HexaBlock& block) {
   node.Add<LandingGlow>(block);
   node.Add<CountRoom>(block);
   node.Add<LockBadge>(block, HexaTypeUnlock::LockIce, "fx/snowflake", "txtIce");
+  node.Add<LockBadge>(block, HexaTypeUnlock::LockWood, "icon/plank", "txtWood");
   node.Add<StackReach>(block, node.Add<Collider>(kSlotLayer, RegularPolygon(6, kSlotRadius), 0.0f, kSlotTop));
 }
 

@@ -154,17 +154,27 @@ TEST_F(PresentationTest, IceThinsWithEachStepAndIsGoneOnceOpen) {
   for (const Ref<HexaLock>& ice : Pools().HexaLockIces) EXPECT_FALSE(ice->ActiveSelf());
 }
 
+TEST_F(PresentationTest, WoodShowsThePlanksLeftAsIceShowsItsSteps) {
+  Resume(LevelOn("W3\n\n."));
+  for (const int left : {3, 2, 1}) {
+    ASSERT_EQ(TextOf("HexaBlock.txtWood"), std::to_string(left));
+    Slot(0).OnUnlockWood();
+    game->Wait(1);
+  }
+  EXPECT_FALSE(Shows("HexaBlock.txtWood"));
+}
+
 TEST_F(PresentationTest, TheMarksOnTheBoardShowOverTheStacksInFrontAndClearOfOneAnother) {
   // Behind each tall stack, a short one and each kind of lock that carries a number.
   Resume(
-      LevelOn("y2          #50         .           I2r2        $90\n"
+      LevelOn("y2          #50         W1          I2r2        $90\n"
               "\n"
               "g8          b8          r9          p9          c7          k1\n"
               "\n"
               ".                                                           .\n"));
   Settle();
   const std::vector<Text*> marks = Marks();
-  ASSERT_EQ(marks.size(), 10u);
+  ASSERT_EQ(marks.size(), 11u);
   for (Text* mark : marks) {
     SCOPED_TRACE(mark->GetText());
     EXPECT_FALSE(mark->world.depthTest);
