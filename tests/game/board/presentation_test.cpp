@@ -179,8 +179,9 @@ TEST_F(PresentationTest, TheMarksOnTheBoardShowOverTheStacksInFrontAndClearOfOne
     SCOPED_TRACE(mark->GetText());
     EXPECT_FALSE(mark->world.depthTest);
     for (Text* other : marks) {
-      const Rect both = Drawn(*mark).Intersection(Drawn(*other));
-      if (mark != other) EXPECT_FALSE(both.min.x < both.max.x && both.min.y < both.max.y) << other->GetText();
+      if (other != mark) {
+        EXPECT_TRUE(Drawn(*mark).Intersection(Drawn(*other)).IsEmpty()) << other->GetText();
+      }
     }
   }
 
