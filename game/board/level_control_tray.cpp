@@ -20,8 +20,8 @@ constexpr float kDealGap = 0.25f;
 
 constexpr int kTutorialSteps = 2;
 constexpr float kTutorialPause = 0.1f;
-// The hand takes a piece by the near side of its top tile, where it does not hide the count.
-constexpr Vec3 kGrip{0, -kTileHeight, -0.9f};
+// The hand takes a piece by the right of its top tile, where neither it nor its finger hides the count.
+constexpr Vec3 kGrip{1.15f, 0, 0};
 constexpr Side kTutorialSides[] = {Side::RightTop, Side::Bot,     Side::Top,
                                    Side::LeftBot,  Side::LeftTop, Side::RightBot};
 
