@@ -67,10 +67,10 @@ struct MeshBatch {
 
 // What stands between these two has a depth of its own and smooth edges, and lies within the bounds. Meshes
 // and depth tests belong nowhere else.
-struct BeginSolids {};
-struct EndSolids {
+struct BeginSolids {
   Rect bounds;
 };
+struct EndSolids {};
 
 struct DrawList {
   Vec2 windowSize{0};

@@ -57,6 +57,7 @@ void FrameBuilder::PaintMargins() {
 
 // All that a camera shows from its first mesh on.
 void FrameBuilder::AddSolids(std::span<const Layout::Item> items) {
+  const size_t begin = list_.commands.size();
   list_.commands.emplace_back(BeginSolids{});
   Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
   const auto include = [&](Vec2 point, Vec2 reach) {
@@ -76,7 +77,8 @@ void FrameBuilder::AddSolids(std::span<const Layout::Item> items) {
   for (const SpriteVertex& vertex : std::span(list_.vertices).subspan(firstVertex)) {
     include(Vec2(vertex.position), Vec2(0));
   }
-  list_.commands.emplace_back(EndSolids{bounds});
+  std::get<BeginSolids>(list_.commands[begin]).bounds = bounds;
+  list_.commands.emplace_back(EndSolids{});
 }
 
 void FrameBuilder::AddGraphic(const Layout::Item& item, bool amongSolids) {

@@ -112,10 +112,13 @@ void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(
 GlRenderer::GlRenderer()
     : spriteProgram_(Link(shaders::kSpriteVertex, shaders::kSpriteFragment)),
       meshProgram_(Link(shaders::kMeshVertex, shaders::kMeshFragment)),
-      layerProgram_(Link(shaders::kLayerVertex, shaders::kLayerFragment)),
+      layerProgram_(Link(shaders::kLayerVertex, layer_.GetSmoothing() == Smoothing::Filter
+                                                    ? shaders::kFilteredLayerFragment
+                                                    : shaders::kLayerFragment)),
       screenToClip_(glGetUniformLocation(spriteProgram_, "screenToClip")),
       worldToClip_(glGetUniformLocation(meshProgram_, "worldToClip")),
       viewDirection_(glGetUniformLocation(meshProgram_, "viewDirection")),
+      layerCorner_(glGetUniformLocation(layerProgram_, "corner")),
       spriteArray_(Generate(glGenVertexArrays)),
       spriteVertices_(Generate(glGenBuffers)),
       spriteIndices_(Generate(glGenBuffers)),
@@ -190,26 +193,34 @@ void GlRenderer::Execute(const DrawList& list, const MeshBatch& batch) {
   ++drawCalls_;
 }
 
-void GlRenderer::Execute(const DrawList& list, BeginSolids) {
+void GlRenderer::Execute(const DrawList& list, const BeginSolids& begin) {
   amongSolids_ = true;
   if (keepSolids_) return;
   OpenUp(list);
-  layer_.Begin(list.windowSize);
+  const Rect bounds{glm::floor(begin.bounds.min + list.screen.min),
+                    glm::ceil(begin.bounds.max + list.screen.min)};
+  layer_.Begin(Scissor(list, bounds), list.windowSize);
+  Retarget({layer_.Box()[0], layer_.Box()[1]});
 }
 
-void GlRenderer::Execute(const DrawList& list, const EndSolids& end) {
-  const Rect bounds{glm::floor(end.bounds.min + list.screen.min),
-                    glm::ceil(end.bounds.max + list.screen.min)};
+void GlRenderer::Execute(const DrawList& /*list*/, EndSolids) {
+  if (!keepSolids_) layer_.End();
+  Retarget(glm::ivec2(0));
   Apply({.program = layerProgram_,
          .vertexArray = 0,
-         .texture = state_.texture,
-         .scissor = Scissor(list, bounds),
+         .texture = layer_.Texture(),
+         .scissor = layer_.Box(),
          .blend = true});
   amongSolids_ = false;
-  if (!keepSolids_) layer_.End(state_.scissor);
-  glBindTexture(GL_TEXTURE_2D, state_.texture = layer_.Texture());
+  glUniform2i(layerCorner_, layer_.Box()[0], layer_.Box()[1]);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++drawCalls_;
+}
+
+void GlRenderer::Retarget(glm::ivec2 corner) {
+  corner_ = corner;
+  const auto& [x, y, width, height] = state_.scissor;
+  glScissor(x - corner.x, y - corner.y, width, height);
 }
 
 // Lets a clear, or a copy of the finished frame, reach all of the window.
@@ -225,7 +236,7 @@ void GlRenderer::Apply(const State& wanted) {
   if (wanted.program != state_.program) glUseProgram(wanted.program);
   if (wanted.vertexArray != state_.vertexArray) glBindVertexArray(wanted.vertexArray);
   if (wanted.texture != state_.texture) glBindTexture(GL_TEXTURE_2D, wanted.texture);
-  if (wanted.scissor != state_.scissor) glScissor(x, y, width, height);
+  if (wanted.scissor != state_.scissor) glScissor(x - corner_.x, y - corner_.y, width, height);
   if (wanted.blend != state_.blend) Switch(GL_BLEND, wanted.blend);
   if (wanted.depthTest != state_.depthTest) Switch(GL_DEPTH_TEST, wanted.depthTest);
   if (wanted.depthWrite != state_.depthWrite) glDepthMask(wanted.depthWrite);

@@ -42,17 +42,20 @@ class GlRenderer {
 
   void Execute(const DrawList& list, const SpriteBatch& batch);
   void Execute(const DrawList& list, const MeshBatch& batch);
-  void Execute(const DrawList& list, BeginSolids);
-  void Execute(const DrawList& list, const EndSolids& end);
+  void Execute(const DrawList& list, const BeginSolids& begin);
+  void Execute(const DrawList& list, EndSolids);
+  void Retarget(glm::ivec2 corner);
 
+  GlSmoothLayer layer_;
   Name spriteProgram_, meshProgram_, layerProgram_;
-  int screenToClip_, worldToClip_, viewDirection_;
+  int screenToClip_, worldToClip_, viewDirection_, layerCorner_;
   Name spriteArray_, spriteVertices_, spriteIndices_, instances_;
   std::vector<Name> pages_;
   std::unordered_map<const Mesh*, Name> meshArrays_;
-  GlSmoothLayer layer_;
 
   State state_;
+  // Of what is drawn into, in pixels of the window: scissors are set less it.
+  glm::ivec2 corner_{0};
   int drawCalls_ = 0;
   bool keepSolids_ = false;
   bool amongSolids_ = false;

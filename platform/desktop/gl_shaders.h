@@ -93,15 +93,56 @@ void main() {
   result = vec4(mix(base * light, vec3(1.0), lit.y), 1.0) * color.a;
 })";
 
-// One triangle over all the window lays the layer on it, pixel for pixel.
+// One triangle over all the window lays the layer on it, pixel for pixel, from the layer's corner on.
 inline constexpr char kLayerVertex[] = R"(#version 300 es
 void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); })";
 
 inline constexpr char kLayerFragment[] = R"(#version 300 es
 precision highp float;
 uniform sampler2D layer;
+uniform ivec2 corner;
 out vec4 result;
 
-void main() { result = texelFetch(layer, ivec2(gl_FragCoord.xy), 0); })";
+void main() { result = texelFetch(layer, ivec2(gl_FragCoord.xy) - corner, 0); })";
+
+// Where the layer has one sample a pixel, a pixel on an edge takes the mean of a few along the edge, which
+// gives a stair of pixels the shades of a line.
+inline constexpr char kFilteredLayerFragment[] = R"(#version 300 es
+precision highp float;
+uniform sampler2D layer;
+uniform ivec2 corner;
+out vec4 result;
+
+const float kSpan = 6.0;
+
+// Coverage counts as much as colour: what meets nothing has an edge too.
+float Luma(vec4 colour) { return dot(colour, vec4(0.3, 0.59, 0.11, 0.5)); }
+
+void main() {
+  ivec2 at = ivec2(gl_FragCoord.xy) - corner;
+  vec4 middle = texelFetch(layer, at, 0);
+  float nw = Luma(texelFetch(layer, at + ivec2(-1, 1), 0)), ne = Luma(texelFetch(layer, at + ivec2(1, 1), 0));
+  float sw = Luma(texelFetch(layer, at + ivec2(-1, -1), 0)), se = Luma(texelFetch(layer, at + ivec2(1, -1), 0));
+  float m = Luma(middle);
+  float low = min(m, min(min(nw, ne), min(sw, se))), high = max(m, max(max(nw, ne), max(sw, se)));
+  if (high - low < 0.06) {
+    result = middle;
+    return;
+  }
+
+  // Along the edge, as long as its stairs are, but no longer than the span.
+  vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+  float damp = max((nw + ne + sw + se) * 0.03, 1.0 / 128.0);
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + damp), -kSpan, kSpan);
+
+  vec2 texel = 1.0 / vec2(textureSize(layer, 0));
+  vec2 uv = (vec2(at) + 0.5) * texel;
+  vec4 inner = 0.5 * (texture(layer, uv - along * texel / 6.0) + texture(layer, uv + along * texel / 6.0));
+  vec4 outer = 0.5 * inner + 0.25 * (texture(layer, uv - along * texel / 2.0) +
+                                     texture(layer, uv + along * texel / 2.0));
+  // A long reach that crossed another edge is not taken.
+  float reach = Luma(outer);
+  result = reach < low || reach > high ? inner : outer;
+})";
 
 }  // namespace hexpour::shaders

@@ -49,25 +49,32 @@ void AllocationsAtRest(benchmark::State& state) {
 }
 BENCHMARK(AllocationsAtRest)->Iterations(20 * Driver::kFrameRate);
 
-// A frame of every screen on the way is drawn, so that its pictures are loaded.
+// A frame of every screen on the way is drawn, so that its pictures are loaded. The draw calls of the first
+// level and of home are set beside those after a hundred levels.
 void MemoryOverLevels(benchmark::State& state) {
   constexpr int kFirstLevel = 4, kReportEvery = 25;
   ForgetPeakMemory();
   Sitting sitting;
+  sitting.options.size = {static_cast<float>(state.range(0)), static_cast<float>(state.range(1))};
   sitting.player.RemoveAds = true;
   sitting.onTheWay = [&] { sitting.Draw(); };
   sitting.OpenHomeAt(kFirstLevel);
+  state.counters["calls_home_fresh"] = sitting.Draw();
   int levels = 0;
   for ([[maybe_unused]] auto _ : state) {
     sitting.EnterLevel();
+    if (levels == 0) state.counters["calls_level_fresh"] = sitting.Draw();
     sitting.PlayLevel();
     sitting.ReturnHome();
     if (++levels % kReportEvery == 0)
       state.counters[fmt::format("MB_at_{:03}", levels)] = Megabytes(getpid());
   }
+  state.counters["calls_home_after"] = sitting.Draw();
+  sitting.EnterLevel();
+  state.counters["calls_level_after"] = sitting.Draw();
   state.counters["MB_peak"] = PeakMegabytes(getpid());
 }
-BENCHMARK(MemoryOverLevels)->Iterations(100);
+BENCHMARK(MemoryOverLevels)->Args({540, 960})->Args({1080, 1920})->Args({1440, 2560})->Iterations(100);
 
 }  // namespace
 }  // namespace hexpour

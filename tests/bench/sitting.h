@@ -39,6 +39,7 @@ class Sitting : public BoardJourney {
   // Quits as the player would, and returns the data folder, from which the real program can go on.
   std::string Leave();
 
+  using BoardJourney::options;
   using BoardJourney::player;
   // Called on each screen that a round passes through.
   Action onTheWay;

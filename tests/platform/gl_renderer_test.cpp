@@ -52,14 +52,14 @@ TEST_F(GlRendererTest, LightsTopsInTheirOwnColourAndSidesDarker) {
   const Mesh top = Square(kUp), left = Square({-0.866f, 0, -0.5f}), right = Square({0.866f, 0, -0.5f});
   const Mesh away = Square(kUp, {2, 1, 0, 3, 2, 0});
   AddSprite(kWholeScreen, 1, kBlue);
-  list.commands.push_back(BeginSolids());
+  list.commands.push_back(BeginSolids{kWholeScreen});
   AddSquare(top, {0, 0}, Rgb(0x46c84b));
   AddSquare(left, {16, 0}, kWhite);
   AddSquare(right, {32, 0}, kWhite);
   AddSquare(away, {48, 0}, kWhite);
   AddSquare(top, {32.5f, 32}, Rgb(0xff0000));
   AddSquare(top, {0, 32}, Rgb(0xff0000), 8);
-  list.commands.push_back(EndSolids{kWholeScreen});
+  list.commands.push_back(EndSolids());
   Render();
 
   EXPECT_EQ(At(8, 8), (Rgba8{0x46, 0xc8, 0x4b, 255}));
@@ -73,14 +73,14 @@ TEST_F(GlRendererTest, LightsTopsInTheirOwnColourAndSidesDarker) {
 
 TEST_F(GlRendererTest, ClipsBlendsAndHidesSpritesBehindMeshesOfTheSameSolidsOnly) {
   const Mesh top = Square(kUp);
-  list.commands.push_back(BeginSolids());
+  list.commands.push_back(BeginSolids{kWholeScreen});
   AddSquare(top, {0, 0}, Rgb(0xff0000));
   AddSprite({{-99, -99}, {99, 99}}, 0.9f, kGreen);
-  list.commands.push_back(EndSolids{kWholeScreen});
-  list.commands.push_back(BeginSolids());
+  list.commands.push_back(EndSolids());
+  list.commands.push_back(BeginSolids{kWholeScreen});
   AddSprite(kWholeScreen, 0.9f, kBlue, {{0, 0}, {8, 8}});
   AddSprite({{32, 32}, {64, 64}}, 0.9f, {51, 0, 0, 51});
-  list.commands.push_back(EndSolids{kWholeScreen});
+  list.commands.push_back(EndSolids());
   Render();
 
   EXPECT_EQ(At(7, 7), kBlue);
