@@ -104,6 +104,24 @@ AtlasRegion Atlas::Find(const Sprite& sprite, float scale) {
   return *levels[wanted];
 }
 
+void Atlas::BeginFrame() {
+  ++framesSinceWipe_;
+  if (!std::exchange(crowded_, false)) return;
+  // What one frame needs, after a wipe, does not fit: wiping again would not help.
+  if (framesSinceWipe_ <= 2) {
+    budget_ = pages_;
+    return;
+  }
+  budget_ = kPageBudget;
+  for (auto& [name, entry] : sprites_) entry.levels = {};
+  free_.clear();
+  uploads_.clear();
+  for (int page = 0; page < pages_; ++page) uploads_.push_back({page, 0, 0, {}});
+  pages_ = 0;
+  ++generation_;
+  framesSinceWipe_ = 0;
+}
+
 AtlasRegion Atlas::Add(const Bitmap& bitmap) {
   Bitmap padded = Padded(bitmap);
   const Space space = TakeSpace(padded.width, padded.height);
@@ -120,6 +138,7 @@ Atlas::Space Atlas::TakeSpace(int width, int height) {
   }
   const auto fits = [=](const Space& space) { return space.width >= width && space.height >= height; };
   if (std::ranges::none_of(free_, fits)) {
+    crowded_ = crowded_ || pages_ >= budget_;
     const std::vector white(kWhiteSize * kWhiteSize, Rgba8{255, 255, 255, 255});
     uploads_.push_back({pages_, 0, 0, {kWhiteSize, kWhiteSize, white}});
     free_.push_back({pages_++, 0, kWhiteSize, kAtlasPageSize, kAtlasPageSize - kWhiteSize});

@@ -18,9 +18,19 @@ struct AtlasRegion {
 };
 
 // Packs sprites and glyphs into shared pages as they are first drawn. A sprite goes in only at the sizes that
-// this screen needs, each half the one before, which keeps it sharp and the pages few.
+// this screen needs, each half the one before, which keeps it sharp and the pages few. When the pages are full
+// they are wiped at the next frame and filled anew with what is drawn from then on, so that the pictures of a
+// screen lie together whatever screens came before, and memory stays flat.
 class Atlas {
  public:
+  static constexpr int kPageBudget = 2;
+
+  // Before a frame is drawn. Regions handed out before a wipe are void after it: see `Generation()`.
+  void BeginFrame();
+  // Changes with every wipe, so that a cache of regions knows to forget them.
+  int Generation() const { return generation_; }
+  int Pages() const { return pages_; }
+
   // For drawing at `scale` times the native size.
   AtlasRegion Find(const Sprite& sprite, float scale);
   Vec2 NativeSize(const Sprite& sprite);
@@ -45,6 +55,11 @@ class Atlas {
 
   std::map<std::string, Entry> sprites_;
   int pages_ = 0;
+  // More pages are taken only when one screen needs them, until the next wipe.
+  int budget_ = kPageBudget;
+  bool crowded_ = false;
+  int generation_ = 0;
+  int framesSinceWipe_ = 0;
   std::vector<Space> free_;
   std::vector<AtlasUpload> uploads_;
 };

@@ -25,6 +25,7 @@ struct Bitmap {
 // Sprites and glyphs share square texture pages, sampled bilinearly, with v = 0 at row 0.
 inline constexpr int kAtlasPageSize = 2048;
 
+// An empty bitmap wipes the whole page clear.
 struct AtlasUpload {
   int page, x, y;
   Bitmap bitmap;

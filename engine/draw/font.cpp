@@ -114,6 +114,10 @@ float Font::Advance(char32_t code) {
 }
 
 const Font::Glyph& Font::GlyphOf(char32_t code) {
+  if (const int generation = PerRun<Atlas>().Generation(); generation != atlasGeneration_) {
+    glyphs_.clear();
+    atlasGeneration_ = generation;
+  }
   const auto [entry, isNew] = glyphs_.try_emplace(code);
   FT_GlyphSlot slot = isNew ? faces_->Load(code, FT_LOAD_RENDER) : nullptr;
   if (slot && slot->bitmap.width > 0) {

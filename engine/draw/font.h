@@ -32,6 +32,7 @@ class Font {
   std::unique_ptr<Faces> faces_;
   std::unordered_map<char32_t, float> advances_;
   std::unordered_map<char32_t, Glyph> glyphs_;
+  int atlasGeneration_ = 0;
 };
 
 }  // namespace hexpour

@@ -24,6 +24,7 @@ const DrawList& FrameBuilder::Build() {
   list_.indices.clear();
   list_.instances.clear();
   list_.commands.clear();
+  PerRun<Atlas>().BeginFrame();
   PaintMargins();
 
   layout_.Gather();

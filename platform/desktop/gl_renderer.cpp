@@ -249,18 +249,23 @@ void GlRenderer::Upload(const AtlasUpload& upload) {
     glBindTexture(GL_TEXTURE_2D, pages_.emplace_back(Generate(glGenTextures)));
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasPageSize, kAtlasPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
-    // The gaps between pictures are sampled too, so a page starts out clear.
-    const std::vector<Rgba8> row(kAtlasPageSize);
-    for (int y = 0; y < kAtlasPageSize; ++y) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, kAtlasPageSize, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
-    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    Wipe();
   }
   glBindTexture(GL_TEXTURE_2D, state_.texture = pages_[upload.page]);
+  if (upload.bitmap.pixels.empty()) return Wipe();
   glTexSubImage2D(GL_TEXTURE_2D, 0, upload.x, upload.y, upload.bitmap.width, upload.bitmap.height, GL_RGBA,
                   GL_UNSIGNED_BYTE, upload.bitmap.pixels.data());
+}
+
+// The gaps between pictures are sampled too, so a page starts out clear.
+void GlRenderer::Wipe() {
+  const std::vector<Rgba8> row(kAtlasPageSize);
+  for (int y = 0; y < kAtlasPageSize; ++y) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, kAtlasPageSize, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+  }
 }
 
 GlRenderer::Name GlRenderer::VertexArrayOf(const Mesh& mesh) {

@@ -36,6 +36,7 @@ class GlRenderer {
   };
 
   void Upload(const AtlasUpload& upload);
+  void Wipe();
   Name VertexArrayOf(const Mesh& mesh);
   void OpenUp(const DrawList& list);
   void Apply(const State& wanted);

@@ -20,10 +20,8 @@ Smoothing SmoothingWanted() {
   if (way == "multisample") return Smoothing::Multisample;
   if (way == "filter") return Smoothing::Filter;
   if (way == "off") return Smoothing::Off;
-  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  for (const std::string_view software : {"llvmpipe", "softpipe", "swrast"}) {
-    if (renderer.find(software) != std::string_view::npos) return Smoothing::Filter;
-  }
+  // Measured under llvmpipe, on a layer the size of the board, four samples cost no more than the filter,
+  // and keep labels among the solids sharp.
   return Smoothing::Multisample;
 }
 

@@ -9,8 +9,8 @@ namespace hexpour {
 // Left, bottom, width and height, in pixels of the window.
 using PixelBox = std::array<int, 4>;
 
-// How the edges of meshes are smoothed. Without a GPU four samples a pixel cost most of a frame, and a
-// filter over the finished layer does nearly as well for far less.
+// How the edges of meshes are smoothed: by four samples a pixel, or by a filter over a layer of one sample,
+// which suits a renderer where samples are dear; or not at all, to measure what smoothing costs.
 enum class Smoothing { Multisample, Filter, Off };
 
 // A clear sheet with depth, as large as the box that the meshes take and no larger, so that only those pixels

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <set>
+
 #include "engine/core/random.h"
 #include "engine/device/screen.h"
 #include "engine/draw/atlas.h"
@@ -133,6 +136,46 @@ TEST_F(DrawingTest, TheAtlasPacksSmallPicturesAroundALargeOneAndNoneOverAnother)
     for (const Rect& other : taken) ASSERT_TRUE(rect.Intersection(other).IsEmpty());
     taken.push_back(rect);
   }
+}
+
+// Each folder of art stands for a screen, drawn for a few frames at the largest size.
+TEST_F(DrawingTest, AScreensPicturesLieOnAsFewPagesWhateverScreensCameBefore) {
+  std::map<std::string, std::vector<Sprite>> screens;
+  const std::filesystem::path art = std::filesystem::path(assets.folderBehind) / "art";
+  for (const auto& file : std::filesystem::recursive_directory_iterator(art)) {
+    if (file.path().extension() != ".png" || file.path().parent_path() == art) continue;
+    const std::string name = file.path().lexically_relative(art).replace_extension().string();
+    screens[file.path().parent_path().filename()].push_back(name);
+  }
+  ASSERT_GT(screens.size(), 4u);
+
+  const auto pagesOf = [](Atlas& atlas, const std::vector<Sprite>& screen) {
+    std::set<int> pages;
+    for (int frame = 0; frame < 3; ++frame) {
+      atlas.BeginFrame();
+      pages.clear();
+      for (const Sprite& sprite : screen) pages.insert(atlas.Find(sprite, 2).page);
+      atlas.TakeUploads();
+    }
+    return pages;
+  };
+  std::map<std::string, size_t> freshPages;
+  int most = Atlas::kPageBudget;
+  for (const auto& [name, screen] : screens) {
+    Atlas fresh;
+    freshPages[name] = pagesOf(fresh, screen).size();
+    most = std::max(most, fresh.Pages());
+  }
+
+  Atlas seasoned;
+  const int generation = seasoned.Generation();
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& [name, screen] : screens) {
+      EXPECT_LE(pagesOf(seasoned, screen).size(), freshPages[name] + 1) << name << " in round " << round;
+      EXPECT_LE(seasoned.Pages(), most + 1) << "memory stays flat, at " << name;
+    }
+  }
+  EXPECT_GT(seasoned.Generation(), generation) << "all the art is more than the budget";
 }
 
 }  // namespace

@@ -24,7 +24,18 @@ Bitmap PictureOf(ImFontAtlas& glyphs) {
 struct GuiFonts::Baked {
   ImFontAtlas glyphs;
   AtlasRegion region;
+  int generation = -1;
 };
+
+const AtlasRegion& GuiFonts::RegionOf(void* textureId) {
+  Baked& baked = *static_cast<Baked*>(textureId);
+  Atlas& atlas = PerRun<Atlas>();
+  if (baked.generation != atlas.Generation()) {
+    baked.region = atlas.Add(PictureOf(baked.glyphs));
+    baked.generation = atlas.Generation();
+  }
+  return baked.region;
+}
 
 GuiFonts::GuiFonts() = default;
 GuiFonts::~GuiFonts() = default;
@@ -41,8 +52,8 @@ ImFont& GuiFonts::OfSize(int size) {
     baked = std::make_unique<Baked>();
     baked->glyphs.Flags = ImFontAtlasFlags_NoPowerOfTwoHeight | ImFontAtlasFlags_NoMouseCursors;
     baked->glyphs.AddFontFromMemoryTTF(face.data(), static_cast<int>(face.size()), size, &config);
-    baked->region = PerRun<Atlas>().Add(PictureOf(baked->glyphs));
-    baked->glyphs.SetTexID(&baked->region);
+    RegionOf(baked.get());
+    baked->glyphs.SetTexID(baked.get());
     baked->glyphs.ClearInputData();
   }
   return *baked->glyphs.Fonts[0];

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "engine/ui/canvas.h"
+#include "tools/debug/gui/gui_fonts.h"
 
 namespace hexpour {
 
@@ -10,7 +11,7 @@ namespace hexpour {
 class GuiSurface::Piece : public Graphic {
  public:
   void Paint(Painter& painter) override {
-    const auto& region = *static_cast<const AtlasRegion*>(command->TextureId);
+    const AtlasRegion& region = GuiFonts::RegionOf(command->TextureId);
     const ImDrawIdx* index = list->IdxBuffer.Data + command->IdxOffset;
     for (const ImDrawIdx* end = index + command->ElemCount; index < end; index += 3) {
       const Painter::Corner last = CornerOf(index[2]);
