@@ -92,5 +92,24 @@ TEST_F(GlRendererTest, ClipsBlendsAndHidesSpritesBehindMeshesOfTheSameSolidsOnly
   EXPECT_EQ(At(40, 40), (Rgba8{51, 204, 0, 255}));
 }
 
+TEST_F(GlRendererTest, SolidsInASmallBoxLandWhereTheyWouldInAWholeScreen) {
+  const Mesh top = Square(kUp);
+  AddSprite(kWholeScreen, 1, kBlue);
+  for (const Rect box : {Rect{{40, 8}, {56, 24}}, Rect{{8, 40}, {60, 60}}}) {
+    list.commands.push_back(BeginSolids{box});
+    AddSquare(top, box.min, Rgb(0xff0000));
+    list.commands.push_back(EndSolids());
+  }
+  Render();
+
+  for (const auto& [x, y] : {std::pair(40, 8), std::pair(8, 40)}) {
+    EXPECT_EQ(At(x, y), kRed) << x << ", " << y;
+    EXPECT_EQ(At(x + 15, y + 15), kRed);
+    EXPECT_EQ(At(x - 1, y), kBlue);
+    EXPECT_EQ(At(x, y - 1), kBlue);
+    EXPECT_EQ(At(x + 16, y + 16), kBlue);
+  }
+}
+
 }  // namespace
 }  // namespace hexpour
