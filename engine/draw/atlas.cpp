@@ -106,9 +106,10 @@ AtlasRegion Atlas::Find(const Sprite& sprite, float scale) {
 
 void Atlas::BeginFrame() {
   ++framesSinceWipe_;
-  if (!std::exchange(crowded_, false)) return;
-  // What one frame needs, after a wipe, does not fit: wiping again would not help.
-  if (framesSinceWipe_ <= 2) {
+  if (!crowded_ || framesSinceWipe_ < kSettleFrames) return;
+  crowded_ = false;
+  // What one screen needs does not fit: wiping again would not help.
+  if (std::exchange(crowdedSoonAfterWipe_, false)) {
     budget_ = pages_;
     return;
   }
@@ -138,7 +139,10 @@ Atlas::Space Atlas::TakeSpace(int width, int height) {
   }
   const auto fits = [=](const Space& space) { return space.width >= width && space.height >= height; };
   if (std::ranges::none_of(free_, fits)) {
-    crowded_ = crowded_ || pages_ >= budget_;
+    if (pages_ >= budget_) {
+      crowded_ = true;
+      crowdedSoonAfterWipe_ = crowdedSoonAfterWipe_ || framesSinceWipe_ < kSettleFrames;
+    }
     const std::vector white(kWhiteSize * kWhiteSize, Rgba8{255, 255, 255, 255});
     uploads_.push_back({pages_, 0, 0, {kWhiteSize, kWhiteSize, white}});
     free_.push_back({pages_++, 0, kWhiteSize, kAtlasPageSize, kAtlasPageSize - kWhiteSize});

@@ -24,6 +24,8 @@ struct AtlasRegion {
 class Atlas {
  public:
   static constexpr int kPageBudget = 2;
+  // A screen takes as long to come in, with what grows and opens on it; no wipe comes sooner after the last.
+  static constexpr int kSettleFrames = 30;
 
   // Before a frame is drawn. Regions handed out before a wipe are void after it: see `Generation()`.
   void BeginFrame();
@@ -55,11 +57,11 @@ class Atlas {
 
   std::map<std::string, Entry> sprites_;
   int pages_ = 0;
-  // More pages are taken only when one screen needs them, until the next wipe.
+  // More pages are kept only when one screen needs them, until the next wipe.
   int budget_ = kPageBudget;
-  bool crowded_ = false;
+  bool crowded_ = false, crowdedSoonAfterWipe_ = false;
   int generation_ = 0;
-  int framesSinceWipe_ = 0;
+  int framesSinceWipe_ = kSettleFrames;
   std::vector<Space> free_;
   std::vector<AtlasUpload> uploads_;
 };

@@ -151,7 +151,7 @@ TEST_F(DrawingTest, AScreensPicturesLieOnAsFewPagesWhateverScreensCameBefore) {
 
   const auto pagesOf = [](Atlas& atlas, const std::vector<Sprite>& screen) {
     std::set<int> pages;
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < 2 * Atlas::kSettleFrames; ++frame) {
       atlas.BeginFrame();
       pages.clear();
       for (const Sprite& sprite : screen) pages.insert(atlas.Find(sprite, 2).page);
