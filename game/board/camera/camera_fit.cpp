@@ -53,9 +53,30 @@ void CameraFit::FitScreen() {
   Scaler = kBackgroundScale * stretch;
 }
 
+const CameraFit::Measure& CameraFit::MeasureBoard() {
+  const LevelControl& level = *LevelControl::Instance();
+  const auto moved = [&] {
+    if (measuredTurn_ != level.GetTrfPlane().Rotation()) return true;
+    if (measuredSlots_.size() != level.hexaBlocks.size()) return true;
+    for (size_t i = 0; i < measuredSlots_.size(); ++i) {
+      if (measuredSlots_[i] != level.hexaBlocks[i]->GetNode().Position()) return true;
+    }
+    return false;
+  };
+  if (measuredScreen_ == Screen().Size() && !moved()) return measure_;
+
+  measuredScreen_ = Screen().Size();
+  measuredTurn_ = level.GetTrfPlane().Rotation();
+  measuredSlots_.clear();
+  for (const Ref<HexaBlock>& slot : level.hexaBlocks) measuredSlots_.push_back(slot->GetNode().Position());
+  measure_ = {level.GetPosXTrfMaximum(), level.GetPosZTrfMaximum()};
+  ++measures_;
+  return measure_;
+}
+
 void CameraFit::FitBoard() {
   const LevelControl& level = *LevelControl::Instance();
-  const float widened = currentSizeCamera + std::max(level.GetPosXTrfMaximum() - minX, 0.0f);
+  const float widened = currentSizeCamera + std::max(MeasureBoard().reach - minX, 0.0f);
   cam->SetOrthographicSize(std::max(widened, SizeToShowSides(level)));
 }
 
@@ -68,7 +89,7 @@ void CameraFit::SetInit() {
 void CameraFit::SetHexaGet() {
   if (!UIControl::Instance()) return;
   const LevelControl& level = *LevelControl::Instance();
-  const float middle = (level.GetPosZTrfMaximum() + UIControl::Instance()->GetPosZBooster()) / 2;
+  const float middle = (MeasureBoard().nearEdge + UIControl::Instance()->GetPosZBooster()) / 2;
   level.trfParentHexaGet->SetPosition({0, 0, middle - kTrayDrop});
 }
 

@@ -33,6 +33,8 @@ class CameraFit : public Component {
   Ref<Node> trfBackground;
   // The background's scale at `currentSizeCamera`.
   Vec3 Scaler{1};
+  // How many times the board has been measured.
+  int Measures() const { return measures_; }
 
  private:
   void Awake() override { Instance() = this; }
@@ -43,8 +45,21 @@ class CameraFit : public Component {
   void FitScreen();
   void FitBoard();
 
+  // The board's extent and near edge take four box casts: they are cast again only when a slot has moved,
+  // the board has turned or the screen has changed shape.
+  struct Measure {
+    float reach = 0;
+    float nearEdge = 0;
+  };
+  const Measure& MeasureBoard();
+
   Vec2 fittedScreen_{0};
+  Measure measure_;
+  std::vector<Vec3> measuredSlots_;
+  Quat measuredTurn_{1, 0, 0, 0};
+  Vec2 measuredScreen_{0};
   Tween zoom_;
+  int measures_ = 0;
 };
 
 }  // namespace hexpour

@@ -76,6 +76,25 @@ TEST_F(PresentationTest, ALongBoardStaysInViewHoweverItIsTurned) {
   }
 }
 
+TEST_F(PresentationTest, TheBoardIsMeasuredAgainOnlyWhenItTurnsMovesOrTheScreenChangesShape) {
+  Resume(LevelOn(".\n\n.\n\n."));
+  Fit().StartGame();
+  game->Wait(0.5);
+  const auto measuresOver = [&](const std::function<void()>& change) {
+    const int before = Fit().Measures();
+    change();
+    game->Wait(0.5);
+    return Fit().Measures() - before;
+  };
+  EXPECT_EQ(measuresOver([] {}), 0) << "at rest";
+  EXPECT_EQ(measuresOver([&] { Level().trfPlane->SetEulerAngles({0, 40, 0}); }), 1) << "turned";
+  EXPECT_EQ(measuresOver([&] { Screen().SetDisplay({.size = {1080, 2340}}); }), 1) << "reshaped";
+  const float narrow = Fit().cam->OrthographicSize();
+  Node& slot = Slot(2).GetNode();
+  EXPECT_EQ(measuresOver([&] { slot.SetPosition(slot.Position() + kRight * 8.0f); }), 1) << "a slot moved";
+  EXPECT_GT(Fit().cam->OrthographicSize(), narrow) << "and the camera widened for it";
+}
+
 TEST_F(PresentationTest, APouredTileRollsTowardItsStackFromEverySideAndLandsSquare) {
   Resume(LevelOn("."));
   for (int angle = 30; angle < 360; angle += 60) {
