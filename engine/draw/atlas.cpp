@@ -83,7 +83,7 @@ Atlas::Entry& Atlas::EntryOf(const Sprite& sprite) {
 AtlasRegion Atlas::Find(const Sprite& sprite, float scale) {
   if (sprite.Name().empty()) return {.uv = Rect::Around(Vec2(kWhiteSize / 2.0f / kAtlasPageSize), Vec2(0))};
 
-  auto& [nativeSize, levels] = EntryOf(sprite);
+  auto& [nativeSize, levels, drawnIn] = EntryOf(sprite);
   // A picture that outgrows a page does without its finest levels.
   const float excess = std::max(nativeSize.x, nativeSize.y) * kSourceScale / kLongestSide;
   const int finestToFit = std::clamp(static_cast<int>(std::ceil(std::log2(excess))), 0, kLevels - 1);
@@ -93,6 +93,7 @@ AtlasRegion Atlas::Find(const Sprite& sprite, float scale) {
     return std::clamp(static_cast<int>(exact + 0.2f), finestToFit, kLevels - 1);
   };
   const int wanted = levelFor(scale);
+  drawnIn[wanted] = frame_;
   if (levels[wanted]) return *levels[wanted];
 
   // Things grow as they appear: load down from the size at rest, and not once for each size on the way.
@@ -105,15 +106,30 @@ AtlasRegion Atlas::Find(const Sprite& sprite, float scale) {
 }
 
 void Atlas::BeginFrame() {
+  ++frame_;
   ++framesSinceWipe_;
   if (!crowded_ || framesSinceWipe_ < kSettleFrames) return;
   crowded_ = false;
-  // What one screen needs does not fit: wiping again would not help.
-  if (std::exchange(crowdedSoonAfterWipe_, false)) {
-    budget_ = pages_;
-    return;
+  // With room for one more page beside what a frame needs, a screen and what opens over it lie together.
+  budget_ = std::max(kPageBudget, PagesDrawnLastFrame() + 1);
+  if (pages_ >= budget_) Wipe();
+}
+
+int Atlas::PagesDrawnLastFrame() const {
+  double pixels = 0;
+  for (const auto& [name, entry] : sprites_) {
+    for (int level = 0; level < kLevels; ++level) {
+      if (entry.drawnIn[level] != frame_ - 1 || !entry.levels[level]) continue;
+      const Vec2 size = glm::abs(entry.levels[level]->uv.Size()) * static_cast<float>(kAtlasPageSize) + 2.0f;
+      pixels += size.x * size.y;
+    }
   }
-  budget_ = kPageBudget;
+  // Packing leaves gaps.
+  constexpr double kPacked = 0.8;
+  return static_cast<int>(std::ceil(pixels / kPacked / (double{kAtlasPageSize} * kAtlasPageSize)));
+}
+
+void Atlas::Wipe() {
   for (auto& [name, entry] : sprites_) entry.levels = {};
   free_.clear();
   uploads_.clear();
@@ -139,10 +155,7 @@ Atlas::Space Atlas::TakeSpace(int width, int height) {
   }
   const auto fits = [=](const Space& space) { return space.width >= width && space.height >= height; };
   if (std::ranges::none_of(free_, fits)) {
-    if (pages_ >= budget_) {
-      crowded_ = true;
-      crowdedSoonAfterWipe_ = crowdedSoonAfterWipe_ || framesSinceWipe_ < kSettleFrames;
-    }
+    crowded_ = crowded_ || pages_ >= budget_;
     const std::vector white(kWhiteSize * kWhiteSize, Rgba8{255, 255, 255, 255});
     uploads_.push_back({pages_, 0, 0, {kWhiteSize, kWhiteSize, white}});
     free_.push_back({pages_++, 0, kWhiteSize, kAtlasPageSize, kAtlasPageSize - kWhiteSize});

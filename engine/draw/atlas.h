@@ -18,14 +18,14 @@ struct AtlasRegion {
 };
 
 // Packs sprites and glyphs into shared pages as they are first drawn. A sprite goes in only at the sizes that
-// this screen needs, each half the one before, which keeps it sharp and the pages few. When the pages are full
-// they are wiped at the next frame and filled anew with what is drawn from then on, so that the pictures of a
-// screen lie together whatever screens came before, and memory stays flat.
+// this screen needs, each half the one before, which keeps it sharp and the pages few. When the pages are
+// full they are wiped at the next frame and filled anew with what is drawn from then on, so that the pictures
+// of a screen lie together whatever screens came before, and memory stays flat.
 class Atlas {
  public:
   static constexpr int kPageBudget = 2;
-  // A screen takes as long to come in, with what grows and opens on it; no wipe comes sooner after the last.
-  static constexpr int kSettleFrames = 30;
+  // No wipe comes sooner after the last, so that a screen coming in over a few frames is packed once.
+  static constexpr int kSettleFrames = 10;
 
   // Before a frame is drawn. Regions handed out before a wipe are void after it: see `Generation()`.
   void BeginFrame();
@@ -47,6 +47,7 @@ class Atlas {
   struct Entry {
     Vec2 nativeSize{0};
     std::array<std::optional<AtlasRegion>, kLevels> levels;
+    std::array<int, kLevels> drawnIn{};  // the last frame that asked for each
   };
   struct Space {
     int page, x, y, width, height;
@@ -54,12 +55,16 @@ class Atlas {
 
   Entry& EntryOf(const Sprite& sprite);
   Space TakeSpace(int width, int height);
+  // The pages that the last frame's pictures would take if packed alone.
+  int PagesDrawnLastFrame() const;
+  void Wipe();
 
   std::map<std::string, Entry> sprites_;
   int pages_ = 0;
-  // More pages are kept only when one screen needs them, until the next wipe.
+  // More pages are kept only when one frame's pictures need them, until the next wipe.
   int budget_ = kPageBudget;
-  bool crowded_ = false, crowdedSoonAfterWipe_ = false;
+  bool crowded_ = false;
+  int frame_ = 0;
   int generation_ = 0;
   int framesSinceWipe_ = kSettleFrames;
   std::vector<Space> free_;

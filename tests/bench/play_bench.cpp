@@ -49,30 +49,40 @@ void AllocationsAtRest(benchmark::State& state) {
 }
 BENCHMARK(AllocationsAtRest)->Iterations(20 * Driver::kFrameRate);
 
-// A frame of every screen on the way is drawn, so that its pictures are loaded. The draw calls of the first
-// level and of home are set beside those after a hundred levels.
+// A frame of every screen on the way is drawn, so that its pictures are loaded. The draw calls of home and of
+// the next level are set beside those of a game started afresh at that level.
 void MemoryOverLevels(benchmark::State& state) {
   constexpr int kFirstLevel = 4, kReportEvery = 25;
+  const Vec2 size(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)));
+  const auto calls = [&](Sitting& sitting, const std::string& when) {
+    state.counters["calls_home_" + when] = sitting.Draw();
+    sitting.EnterLevel();
+    sitting.Wait(2);
+    state.counters["calls_level_" + when] = sitting.Draw();
+  };
   ForgetPeakMemory();
-  Sitting sitting;
-  sitting.options.size = {static_cast<float>(state.range(0)), static_cast<float>(state.range(1))};
-  sitting.player.RemoveAds = true;
-  sitting.onTheWay = [&] { sitting.Draw(); };
-  sitting.OpenHomeAt(kFirstLevel);
-  state.counters["calls_home_fresh"] = sitting.Draw();
+  auto sitting = std::make_unique<Sitting>();
+  sitting->options.size = size;
+  sitting->player.RemoveAds = true;
+  sitting->onTheWay = [&] { sitting->Draw(); };
+  sitting->OpenHomeAt(kFirstLevel);
   int levels = 0;
   for ([[maybe_unused]] auto _ : state) {
-    sitting.EnterLevel();
-    if (levels == 0) state.counters["calls_level_fresh"] = sitting.Draw();
-    sitting.PlayLevel();
-    sitting.ReturnHome();
+    sitting->EnterLevel();
+    sitting->PlayLevel();
+    sitting->ReturnHome();
     if (++levels % kReportEvery == 0)
       state.counters[fmt::format("MB_at_{:03}", levels)] = Megabytes(getpid());
   }
-  state.counters["calls_home_after"] = sitting.Draw();
-  sitting.EnterLevel();
-  state.counters["calls_level_after"] = sitting.Draw();
+  calls(*sitting, "after");
   state.counters["MB_peak"] = PeakMegabytes(getpid());
+  sitting.reset();
+
+  Sitting fresh;
+  fresh.options.size = size;
+  fresh.player.RemoveAds = true;
+  fresh.OpenHomeAt(kFirstLevel + levels);
+  calls(fresh, "fresh");
 }
 BENCHMARK(MemoryOverLevels)->Args({540, 960})->Args({1080, 1920})->Args({1440, 2560})->Iterations(100);
 
