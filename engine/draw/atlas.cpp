@@ -2,6 +2,8 @@
 
 #include <stb_image.h>
 
+#include <bit>
+
 #include "engine/device/screen.h"
 #include "engine/run.h"
 
@@ -107,26 +109,34 @@ AtlasRegion Atlas::Find(const Sprite& sprite, float scale) {
 
 void Atlas::BeginFrame() {
   ++frame_;
-  ++framesSinceWipe_;
-  if (!crowded_ || framesSinceWipe_ < kSettleFrames) return;
+  if (++framesSinceWipe_ < kSettleFrames) return;
+  const auto [needed, touched] = LastFrame();
+  // How far a screen spreads once packed alone is the measure of later spreading.
+  if (framesSinceWipe_ == kSettleFrames) baseSpread_ = touched - needed;
+  const bool spread = touched - needed > baseSpread_ + 1;
+  if (!crowded_ && !spread) return;
   crowded_ = false;
   // With room for one more page beside what a frame needs, a screen and what opens over it lie together.
-  budget_ = std::max(kPageBudget, PagesDrawnLastFrame() + 1);
-  if (pages_ >= budget_) Wipe();
+  budget_ = std::max(kPageBudget, needed + 1);
+  if (pages_ >= budget_ || spread) Wipe();
 }
 
-int Atlas::PagesDrawnLastFrame() const {
+std::pair<int, int> Atlas::LastFrame() const {
   double pixels = 0;
+  uint64_t pages = 0;
   for (const auto& [name, entry] : sprites_) {
     for (int level = 0; level < kLevels; ++level) {
       if (entry.drawnIn[level] != frame_ - 1 || !entry.levels[level]) continue;
       const Vec2 size = glm::abs(entry.levels[level]->uv.Size()) * static_cast<float>(kAtlasPageSize) + 2.0f;
       pixels += size.x * size.y;
+      pages |= uint64_t{1} << std::min(entry.levels[level]->page, 63);
     }
   }
   // Packing leaves gaps.
   constexpr double kPacked = 0.8;
-  return static_cast<int>(std::ceil(pixels / kPacked / (double{kAtlasPageSize} * kAtlasPageSize)));
+  const auto needed =
+      static_cast<int>(std::ceil(pixels / kPacked / (double{kAtlasPageSize} * kAtlasPageSize)));
+  return {needed, std::popcount(pages)};
 }
 
 void Atlas::Wipe() {

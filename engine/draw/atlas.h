@@ -55,8 +55,8 @@ class Atlas {
 
   Entry& EntryOf(const Sprite& sprite);
   Space TakeSpace(int width, int height);
-  // The pages that the last frame's pictures would take if packed alone.
-  int PagesDrawnLastFrame() const;
+  // The pages that the last frame's pictures would take if packed alone, and those that they lie on.
+  std::pair<int, int> LastFrame() const;
   void Wipe();
 
   std::map<std::string, Entry> sprites_;
@@ -66,7 +66,8 @@ class Atlas {
   bool crowded_ = false;
   int frame_ = 0;
   int generation_ = 0;
-  int framesSinceWipe_ = kSettleFrames;
+  int framesSinceWipe_ = 0;
+  int baseSpread_ = 0;
   std::vector<Space> free_;
   std::vector<AtlasUpload> uploads_;
 };

@@ -20,8 +20,11 @@ Smoothing SmoothingWanted() {
   if (way == "multisample") return Smoothing::Multisample;
   if (way == "filter") return Smoothing::Filter;
   if (way == "off") return Smoothing::Off;
-  // Measured under llvmpipe, on a layer the size of the board, four samples cost no more than the filter,
-  // and keep labels among the solids sharp.
+  // Under llvmpipe, four samples make a level's frame cost 1.9 times as much as none, and the filter 1.3.
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  for (const std::string_view software : {"llvmpipe", "softpipe", "swrast"}) {
+    if (renderer.find(software) != std::string_view::npos) return Smoothing::Filter;
+  }
   return Smoothing::Multisample;
 }
 

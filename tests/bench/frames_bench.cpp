@@ -70,9 +70,11 @@ void LevelFrame(benchmark::State& state) {
     return std::pair(spent.count() / kMeasuredFrames,
                      (ProcessorSeconds(getpid()) - processor) * 1000 / kMeasuredFrames);
   };
+  // HEXPOUR_SMOOTHING chooses the way that is set beside none.
+  const std::string wanted = std::getenv("HEXPOUR_SMOOTHING") ? std::getenv("HEXPOUR_SMOOTHING") : "";
   for ([[maybe_unused]] auto _ : state) {
     const auto [plain, plainProcessor] = measure("off");
-    const auto [smoothed, smoothedProcessor] = measure(std::getenv("HEXPOUR_SMOOTHING") ?: "");
+    const auto [smoothed, smoothedProcessor] = measure(wanted);
     state.counters["ms_layer_on"] = smoothed;
     state.counters["ms_layer_off"] = plain;
     state.counters["ratio"] = smoothedProcessor / plainProcessor;

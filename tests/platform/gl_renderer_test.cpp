@@ -5,6 +5,15 @@
 namespace hexpour {
 namespace {
 
+// While it lives, renderers made smooth the edges of meshes this way.
+class ForcedSmoothing {
+ public:
+  explicit ForcedSmoothing(const char* way) { setenv("HEXPOUR_SMOOTHING", way, 1); }
+  ~ForcedSmoothing() { unsetenv("HEXPOUR_SMOOTHING"); }
+  ForcedSmoothing(const ForcedSmoothing&) = delete;
+  ForcedSmoothing& operator=(const ForcedSmoothing&) = delete;
+};
+
 // A window of 96 x 64 with a screen of 64 x 64 in its middle.
 class GlRendererTest : public testing::Test {
  protected:
@@ -33,12 +42,14 @@ class GlRendererTest : public testing::Test {
             indices};
   }
 
-  void Render() {
-    view.Draw(list);
-    picture = view.Picture();
+  void Render(OffscreenView& by) {
+    by.Draw(list);
+    picture = by.Picture();
   }
+  void Render() { Render(view); }
   Rgba8 At(int x, int y) const { return picture.pixels[(63 - y) * 96 + x + 16]; }
 
+  ForcedSmoothing multisampled_{"multisample"};
   OffscreenView view{{96, 64}};
   DrawList list{.windowSize = {96, 64},
                 .screen = {{16, 0}, {80, 64}},
@@ -109,6 +120,26 @@ TEST_F(GlRendererTest, SolidsInASmallBoxLandWhereTheyWouldInAWholeScreen) {
     EXPECT_EQ(At(x, y - 1), kBlue);
     EXPECT_EQ(At(x + 16, y + 16), kBlue);
   }
+}
+
+TEST_F(GlRendererTest, WithoutSamplesTheFilterShadesTheStairsOfASlantedEdgeAndOnlyThose) {
+  const Mesh wedge = Square(kUp, {0, 1, 2});
+  AddSprite(kWholeScreen, 1, kBlue);
+  list.commands.push_back(BeginSolids{kWholeScreen});
+  AddSquare(wedge, {24, 24}, Rgb(0xff0000));
+  list.commands.push_back(EndSolids());
+  const auto shadedAlongTheEdge = [&](const char* way) {
+    const ForcedSmoothing forced(way);
+    OffscreenView smoothed({96, 64});
+    Render(smoothed);
+    int shaded = 0;
+    for (int x = 24; x < 40; ++x) shaded += At(x, x)[0] > 30 && At(x, x)[0] < 225;
+    return shaded;
+  };
+  EXPECT_EQ(shadedAlongTheEdge("off"), 0);
+  EXPECT_GT(shadedAlongTheEdge("filter"), 8);
+  EXPECT_EQ(At(28, 36), kRed) << "inside";
+  EXPECT_EQ(At(36, 28), kBlue) << "outside";
 }
 
 }  // namespace
