@@ -82,13 +82,13 @@ DrawDigest Digest(const DrawList& list) {
     } else if (const auto* batch = std::get_if<MeshBatch>(&command)) {
       Add(whole, list, *batch);
       Add(solids, list, *batch);
-    } else if (std::holds_alternative<BeginSolids>(command)) {
+    } else if (const auto* begin = std::get_if<BeginSolids>(&command)) {
       inSolids = true;
       ++runs;
+      whole.Add(begin->bounds);
+      solids.Add(begin->bounds);
     } else {
       inSolids = false;
-      whole.Add(std::get<EndSolids>(command).bounds);
-      solids.Add(std::get<EndSolids>(command).bounds);
     }
   }
   if (low < high) solids.Add(std::span(list.vertices).subspan(low, high - low));
