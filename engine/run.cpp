@@ -7,6 +7,7 @@
 #include "engine/device/screen.h"
 #include "engine/draw/frame_builder.h"
 #include "engine/scene/scene.h"
+#include "engine/time/ambient.h"
 #include "engine/time/scheduler.h"
 #include "engine/ui/pointer.h"
 
@@ -54,6 +55,8 @@ void Run::Frame(double seconds) {
   Scene& scene = TheScene();
   Time().Tick(seconds, scene.IsCovered());
   Input().BeginFrame();
+  // What covers the game, such as an advertisement, is being watched.
+  AmbientTime().Tick(Time().Delta(), Time().RealDelta(), Input().Stirred() || scene.IsCovered());
   scene.Start();
   State<PointerRouter>().Route();
   scene.Update();
@@ -67,7 +70,7 @@ const DrawList& Run::Draw() { return State<FrameBuilder>().Build(); }
 
 void Run::SetFocus(bool focused) {
   if (std::exchange(focused_, focused) == focused) return;
-  if (!focused) Input().ReleaseAll();
+  focused ? AmbientTime().Stir() : Input().ReleaseAll();
   TheScene().SendFocus(focused);
   if (!focused) Prefs().Save();
 }
@@ -91,6 +94,7 @@ Preferences& Prefs() { return PerRun<Preferences>(); }
 ScreenState& Screen() { return PerRun<ScreenState>(); }
 InputState& Input() { return PerRun<InputState>(); }
 Clock& Time() { return PerRun<Clock>(); }
+AmbientClock& AmbientTime() { return PerRun<AmbientClock>(); }
 Scheduler& Tasks() { return PerRun<Scheduler>(); }
 Scene& TheScene() { return PerRun<Scene>(); }
 

@@ -34,6 +34,9 @@ void InputState::BeginFrame() {
   down_ = false;
   up_ = cancelled_ = std::exchange(releaseDue_, false);
   const Vec2 before = position_;
+  stirred_ =
+      held_ || heldKeys_ || !frame_.keys.empty() || !frame_.typed.empty() || frame_.wheel != 0 ||
+      std::ranges::any_of(queue_, [](const PointerChange& item) { return item.change != Change::Cancel; });
   while (!queue_.empty() && !down_ && !up_) {
     const auto [change, point] = queue_.front();
     queue_.pop_front();

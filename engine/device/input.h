@@ -28,6 +28,8 @@ class InputState {
   bool KeyHeld(Key key) const { return KeyDown(key) || (heldKeys_ & Bit(key)); }
   // What was typed in this frame, in order, with '\b' for each backspace.
   const std::string& Typed() const { return frame_.typed; }
+  // The player did something in this frame, or holds the pointer or a key down.
+  bool Stirred() const { return stirred_; }
 
   // A text field has the keyboard: the host delivers text, and shortcuts keep quiet.
   bool IsTyping() const { return typing_; }
@@ -69,6 +71,7 @@ class InputState {
   Strokes frame_, next_;
   unsigned heldKeys_ = 0;
   bool typing_ = false;
+  bool stirred_ = false;
   bool releaseMissed_ = false, releaseDue_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/time/ambient.h"
 #include "engine/ui/canvas.h"
 
 namespace hexpour {
@@ -98,6 +99,11 @@ void Animator::FollowTrigger() {
   }
 }
 
+float Animator::Delta() const {
+  if (current_->ambient_) return realTime ? AmbientTime().RealDelta() : AmbientTime().Delta();
+  return realTime ? Time().RealDelta() : Time().Delta();
+}
+
 void Animator::Update() {
   if (beginnings_ == 0) OnEnable();  // its clips were added after it woke
   if (!current_) return;
@@ -105,7 +111,7 @@ void Animator::Update() {
   if (time_ > clip.length_ && clip.next_.empty()) return;
 
   constexpr float kRounding = 1e-5f;
-  time_ += realTime ? Time().RealDelta() : Time().Delta();
+  time_ += Delta();
   clip.Pose(std::min(time_, clip.length_));
 
   const int beginning = beginnings_;

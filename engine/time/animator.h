@@ -26,6 +26,12 @@ class Clip {
 
   // At its end a clip holds its last pose, unless it loops or names the clip to follow.
   Clip& Loop() { return Then(name_); }
+  // Its motion only decorates: it comes to rest a while after the player leaves the screen alone, and goes on
+  // with the next input.
+  Clip& Ambient() {
+    ambient_ = true;
+    return *this;
+  }
   Clip& Then(std::string next);
   // While this clip plays, the trigger starts the clip `next`.
   Clip& On(std::string trigger, std::string next);
@@ -38,6 +44,7 @@ class Clip {
   std::string name_;
   float length_;
   std::string next_;
+  bool ambient_ = false;
   std::vector<std::pair<Curve, std::function<void(float)>>> tracks_;
   std::vector<std::pair<float, Action>> events_;  // in order of time
   std::vector<std::pair<std::string, std::string>> transitions_;
@@ -63,6 +70,7 @@ class Animator : public Component {
   void Update() override;
   void OnDisable() override;
 
+  float Delta() const;
   void Begin(Clip& clip);
   void FollowTrigger();
 

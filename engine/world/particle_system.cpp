@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/run.h"
+#include "engine/time/ambient.h"
 
 namespace hexpour {
 namespace {
@@ -43,9 +44,11 @@ void PaintParticle(Painter& painter, const Emitter& emitter, const AtlasRegion& 
 }  // namespace
 
 void ParticleSystem::Play() {
-  started_ = Time().Now();
+  started_ = Now();
   seed_ = PerRun<PlaySeeds>().random.Next();
 }
+
+double ParticleSystem::Now() const { return ambient ? AmbientTime().Now() : Time().Now(); }
 
 void ParticleSystem::OnEnable() {
   if (playOnEnable) Play();
@@ -53,7 +56,7 @@ void ParticleSystem::OnEnable() {
 
 bool ParticleSystem::IsPlaying() const {
   return started_ && std::ranges::any_of(emitters, [this](const Emitter& emitter) {
-           return emitter.loop || Time().Now() < *started_ + emitter.duration + emitter.lifetime.y;
+           return emitter.loop || Now() < *started_ + emitter.duration + emitter.lifetime.y;
          });
 }
 
@@ -66,7 +69,7 @@ void ParticleSystem::Paint(Painter& painter) {
     const float period = emitter.loop ? emitter.lifetime.y : emitter.duration;
     for (int i = 0; i < emitter.count; ++i) {
       const uint64_t seed = seeds.Next();
-      const double age = Time().Now() - *started_ - period * i / emitter.count;
+      const double age = Now() - *started_ - period * i / emitter.count;
       if (age < 0) continue;
       const double rebirths = emitter.loop ? std::floor(age / period) : 0;
       PaintParticle(painter, emitter, region, shape, Random(seed + static_cast<uint64_t>(rebirths)),

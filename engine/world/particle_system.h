@@ -44,10 +44,13 @@ class ParticleSystem : public Graphic {
 
   std::vector<Emitter> emitters;
   bool playOnEnable = false;
+  // They only decorate, and come to rest when the player leaves the screen alone.
+  bool ambient = false;
 
  private:
   void OnEnable() override;
   void OnDisable() override { Stop(); }
+  double Now() const;
 
   std::optional<double> started_;
   uint64_t seed_ = 0;

@@ -1,3 +1,5 @@
+#include "engine/device/input.h"
+#include "engine/time/ambient.h"
 #include "engine/time/animator.h"
 #include "tests/support/engine_fixture.h"
 
@@ -135,6 +137,50 @@ TEST_F(TimeTest, AStallSkipsNoShortClip) {
   run->Frame(0.3);
   Wait(1);
   EXPECT_EQ(notes, "h");
+}
+
+TEST_F(TimeTest, AmbientMotionSlowsToAStopWhenLeftAloneAndGoesOnAtOnceWithAnyInput) {
+  Node& other = Root().AddChild();
+  node.Add<Animator>().AddClip("sway", 2).Turn(node, {{0, 0}, {1, 90}, {2, 0}}).Loop().Ambient();
+  other.Add<Animator>().AddClip("hint", 2).Turn(other, {{0, 0}, {1, 90}, {2, 0}}).Loop();
+  const auto turns = [this](const Node& turning) {
+    const float before = turning.LocalEulerAngles().z;
+    Wait(0.1);
+    return turning.LocalEulerAngles().z != before;
+  };
+
+  Wait(AmbientClock::kRestAfter - 0.2);
+  EXPECT_TRUE(turns(node)) << "the player has not been gone long";
+  Wait(AmbientClock::kSlowing + 0.2);
+  EXPECT_FALSE(turns(node)) << "at rest";
+  EXPECT_TRUE(turns(other)) << "what is not ambient goes on";
+
+  const std::pair<const char*, std::function<void()>> stirs[] = {
+      {"a move",
+       [] {
+         Input().FeedPointerMove({3, 4});
+       }},
+      {"a tap",
+       [] {
+         Input().FeedPointerDown({3, 4}), Input().FeedPointerUp({3, 4});
+       }},
+      {"a key", [] { Input().FeedKey(Key::Space, true), Input().FeedKey(Key::Space, false); }},
+      {"the wheel", [] { Input().FeedWheel(1); }},
+      {"the focus", [&] { run->SetFocus(false), run->SetFocus(true); }},
+  };
+  for (const auto& [stir, make] : stirs) {
+    Wait(AmbientClock::kRestAfter + AmbientClock::kSlowing);
+    ASSERT_TRUE(AmbientTime().AtRest()) << stir;
+    make();
+    Frames();
+    EXPECT_EQ(AmbientTime().Pace(), 1) << stir;
+    EXPECT_TRUE(turns(node)) << stir;
+  }
+
+  PointerDown({3, 4});
+  Wait(AmbientClock::kRestAfter + AmbientClock::kSlowing);
+  EXPECT_TRUE(turns(node)) << "a finger held on the screen";
+  PointerUp();
 }
 
 }  // namespace
