@@ -74,28 +74,31 @@ ParticleSystem& Sparkles(Node& parent, std::string name, const Place& place) {
                       .alphaOverLife = 1.0f};
   ParticleSystem& sparkles = Particles(parent, std::move(name), place, {stars});
   sparkles.playOnEnable = true;
+  sparkles.ambient = true;
   return sparkles;
 }
 
 Node& Rays(Node& parent, Vec2 at, float size, Color color) {
   constexpr float kTurnTime = 24;
   Node& rays = Icon(parent, "fx/rays", {.at = at, .size = size, .color = color});
-  rays.Add<Animator>().AddClip("turn", kTurnTime).Turn(rays, {{0, 0}, {kTurnTime, -360}}).Loop();
+  rays.Add<Animator>().AddClip("turn", kTurnTime).Turn(rays, {{0, 0}, {kTurnTime, -360}}).Loop().Ambient();
   return rays;
 }
 
 void Pulse(Node& node, float amount, float period) {
-  node.Add<Animator>().AddClip("pulse", period).Scale(node, Wave(1, 1 + amount, period)).Loop();
+  node.Add<Animator>().AddClip("pulse", period).Scale(node, Wave(1, 1 + amount, period)).Loop().Ambient();
 }
 
 void Sway(Node& node, float degrees, float period) {
-  node.Add<Animator>().AddClip("sway", period).Turn(node, Wave(-degrees, degrees, period)).Loop();
+  node.Add<Animator>().AddClip("sway", period).Turn(node, Wave(-degrees, degrees, period)).Loop().Ambient();
 }
 
 void Shine(Image& image) {
   constexpr float kPeriod = 4.5f, kSweep = 1.5f;
   Clip& clip = image.GetNode().AddChild().Add<Animator>().AddClip("shine", kPeriod);
-  clip.Track({{0, 0}, {kSweep, 1, Ease::OutQuad}}, [&image](float at) { image.shineLocation = at; }).Loop();
+  clip.Track({{0, 0}, {kSweep, 1, Ease::OutQuad}}, [&image](float at) { image.shineLocation = at; })
+      .Loop()
+      .Ambient();
 }
 
 }  // namespace hexpour::theme

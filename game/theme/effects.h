@@ -19,7 +19,7 @@ ParticleSystem& Sparkles(Node& parent, std::string name, const Place& place);
 Node& Rays(Node& parent, Vec2 at, float size, Color color = kGold);
 
 // Endless motions that draw the eye. They drive the node's scale or turn, so give a button's to a node inside
-// it.
+// it. Like the rays and the sparkles, they come to rest when the player leaves the screen alone.
 void Pulse(Node& node, float amount = 0.06f, float period = 1.2f);
 void Sway(Node& node, float degrees = 5, float period = 2.4f);
 // A band of light crosses the image as it is shown, and again every few seconds.

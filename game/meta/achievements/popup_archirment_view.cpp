@@ -51,6 +51,7 @@ void AddChest(Popup_Archirment& popup, Node& header, size_t index) {
       .Scale(box, {{0, 1}, {0.15f, 1.18f, Ease::OutQuad}, {0.5f, 1.18f}, {0.7f, 1, Ease::OutBack}})
       .Turn(box, {{0.1f, 0}, {0.2f, 10}, {0.3f, -10}, {0.4f, 7}, {0.5f, -4}, {0.6f, 0}})
       .Loop()
+      .Ambient()
       .On("Open", "open");
   chest.anim->AddClip("open", 0.3f)
       .Turn(box, 0.0f)

@@ -28,7 +28,7 @@ BuildingControl& AddBuilding(Node& parent, const std::vector<BuildingPart>& part
     building.renders.push_back(part.Add<MeshRenderer>(&mesh));
     building.matRenders.push_back(kPainted);
     if (turnTime > 0)
-      part.Add<Animator>().AddClip("turn", turnTime).Turn(part, {{0, 0}, {turnTime, 360}}).Loop();
+      part.Add<Animator>().AddClip("turn", turnTime).Turn(part, {{0, 0}, {turnTime, 360}}).Loop().Ambient();
   }
   return building;
 }

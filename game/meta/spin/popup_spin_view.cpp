@@ -38,7 +38,7 @@ void AddLights(Node& body) {
   constexpr int kBulbs = 16;
   constexpr float kPeriod = 1;
   Node& lights = theme::Box(body, "", {.at = kWheelAt});
-  Clip& clip = lights.Add<Animator>().AddClip("blink", kPeriod).Loop();
+  Clip& clip = lights.Add<Animator>().AddClip("blink", kPeriod).Loop().Ambient();
   for (int i = 0; i < kBulbs; ++i) {
     const float angle = glm::radians(360.0f * i / kBulbs), lit = i % 2;
     Image& glow =

@@ -70,7 +70,7 @@ void AddSky(Tower& tower) {
 
   constexpr int kClouds = 11;
   constexpr float kSummit = kTop * Sky::kParallax;
-  Clip& wind = distance.Add<Animator>().AddClip("wind", 16).Loop();
+  Clip& wind = distance.Add<Animator>().AddClip("wind", 16).Loop().Ambient();
   for (int i = 0; i < kClouds; ++i) {
     const float side = i % 2 == 0 ? 1 : -1, x = side * (330 + 45 * (i % 3));
     const Color tint = Lerp(kWhite.WithAlpha(0.9f), Rgb(0xffc4dc, 0.4f), static_cast<float>(i) / kClouds);
@@ -163,7 +163,8 @@ void AddBalloon(Tower& tower, Node& site) {
       .AddClip("drift", 4)
       .Y(craft, {{0, 0}, {2, 26, Ease::InOutSine}, {4, 0, Ease::InOutSine}})
       .Turn(craft, {{0, -2}, {1.5f, 3, Ease::InOutSine}, {4, -2, Ease::InOutSine}})
-      .Loop();
+      .Loop()
+      .Ambient();
 }
 
 // It is shown at twice these sizes.
@@ -216,7 +217,7 @@ void BuildView(UIButtonWorldChest& chest) {
   const auto hop = [&box](Clip& clip) -> Clip& {
     return clip.Y(box, {{0, 0}, {0.18f, 34, Ease::OutQuad}, {0.6f, 0, Ease::OutBounce}});
   };
-  hop(chest.trfReady->Add<Animator>().AddClip("beckon", 1.5f)).Loop();
+  hop(chest.trfReady->Add<Animator>().AddClip("beckon", 1.5f)).Loop().Ambient();
   chest.anim = node.Add<Animator>();
   hop(chest.anim->AddClip("open", 0.6f)).On("OnShow", "open");
 }

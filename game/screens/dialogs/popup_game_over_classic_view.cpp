@@ -34,6 +34,7 @@ void AddVerdicts(Popup_GameOverClassic& popup, Node& record) {
   anim.AddClip("idle_bestscore", 1.2f)
       .Scale(record, {{0, 1}, {0.6f, 1.08f, Ease::InOutSine}, {1.2f, 1, Ease::InOutSine}})
       .Loop()
+      .Ambient()
       .On("OnHide", "hide");
 }
 

@@ -73,7 +73,8 @@ Node& AddIsland(Node& parent) {
   island.Add<Animator>()
       .AddClip("float", 5)
       .Y(island, {{0, 0}, {2.5f, 0.22f, Ease::InOutSine}, {5, 0, Ease::InOutSine}})
-      .Loop();
+      .Loop()
+      .Ambient();
   return island;
 }
 
@@ -83,7 +84,7 @@ Node& AddSky(Node& eye) {
   sky.SetLocalPosition({0, 0, 2 * HomeStage::kDistance});
   sky.Add<theme::Backdrop>();
   theme::Rays(sky, {0, 120}, 1500, kWhite.WithAlpha(0.3f));
-  Clip& wind = sky.Add<Animator>().AddClip("wind", 14).Loop();
+  Clip& wind = sky.Add<Animator>().AddClip("wind", 14).Loop().Ambient();
   for (const auto& [at, size, drift] : kClouds) {
     Node& cloud = theme::Icon(sky, "fx/cloud", {.at = at, .size = size, .color = kWhite.WithAlpha(0.55f)});
     wind.X(cloud, {{0, at.x}, {7, at.x + drift, Ease::InOutSine}, {14, at.x, Ease::InOutSine}});

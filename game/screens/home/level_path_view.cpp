@@ -42,7 +42,7 @@ void AddLevelPath(UIMainMenu& menu, float y) {
   theme::Icon(AddStone(path, {-395, "path/green", 130, kDone}), "star", {.at = {0, 11}, .size = 64});
 
   menu.animLevelUp = path.Add<Animator>();
-  Clip& idle = menu.animLevelUp->AddClip("idle", 2).Loop().On("up", "up");
+  Clip& idle = menu.animLevelUp->AddClip("idle", 2).Loop().Ambient().On("up", "up");
   Clip& up = menu.animLevelUp->AddClip("up", 2).Then("idle");
   for (const Stone& stone : kStones) {
     const size_t index = menu.txtLevelSelects.size();

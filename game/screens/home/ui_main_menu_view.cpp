@@ -151,7 +151,8 @@ void AddPlayRow(UIMainMenu& menu) {
       .Add<Animator>()
       .AddClip("shine", 3.2f)
       .Track({{2.2f, 0}, {3.2f, 1}}, [&face](float at) { face.shineLocation = at; })
-      .Loop();
+      .Loop()
+      .Ambient();
 
   menu.btnRemoveAds = AddSideButton(menu, "btnRemoveAds", -378, Face::Blue, "no_ads", "No Ads");
   menu.btnClassicMode = AddSideButton(menu, "btnClassicMode", 378, Face::Violet, "infinity", "Endless");

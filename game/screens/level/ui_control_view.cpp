@@ -79,7 +79,8 @@ void AddHighScore(UIControl& ui, Node& layout) {
   ui.animHighScore->AddClip("NewHighScore", 1.2f)
       .Scale(best, {{0, 1}, {0.6f, 1.12f, Ease::InOutSine}, {1.2f, 1, Ease::InOutSine}})
       .Turn(crown, {{0, -10}, {0.6f, 10, Ease::InOutSine}, {1.2f, -10, Ease::InOutSine}})
-      .Loop();
+      .Loop()
+      .Ambient();
 
   // A ribbon announces the record, then flies up into it.
   Node& preview = theme::Box(layout, "rectHighScorePreview", {.size = {640, 160}});
