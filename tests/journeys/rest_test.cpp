@@ -44,6 +44,12 @@ TEST_F(RestTest, AScreenLeftAloneComesToRestAndTheNextMoveOfThePointerWakesIt) {
     std::function<void()> open;
   } cases[] = {
       {"home", [&] { StartAtHome(60), CloseDialogs(); }},
+      {"the shop over home",
+       [&] {
+         StartAtHome(60), CloseDialogs();
+         TapWhenReady("MenuHome.btnShop");
+         game->Wait(1);
+       }},
       {"a level", [&] { OpenLevel(), CloseDialogs(); }},
       {"a dialog over a level",
        [&] {
@@ -64,6 +70,13 @@ TEST_F(RestTest, AScreenLeftAloneComesToRestAndTheNextMoveOfThePointerWakesIt) {
     game->Move({5, 5});
     EXPECT_GT(ChangedFrames(30), 15) << "after a move of the pointer";
   }
+}
+
+TEST_F(RestTest, TheHintOnASlotThatAnAdvertisementUnlocksGoesOnAtRest) {
+  Resume(LevelOn("AD\n\ny5r5\n\n."));
+  CloseDialogs();
+  game->Wait(AmbientClock::kRestAfter + AmbientClock::kSlowing);
+  EXPECT_GT(ChangedFrames(11 * Driver::kFrameRate), 0);
 }
 
 }  // namespace
