@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "engine/time/ambient.h"
 #include "platform/desktop/system.h"
 #include "tests/bench/sitting.h"
 #include "tests/bench/usage.h"
@@ -88,6 +89,9 @@ void AtRest(benchmark::State& state, const Sight& still) {
     display.Drag(kTitle, point, point);
     std::this_thread::sleep_for(2s);
   }
+  // Until what only decorates the screen has come to rest.
+  std::this_thread::sleep_for(
+      std::chrono::duration<double>(AmbientClock::kRestAfter + AmbientClock::kSlowing));
   CountProcessor(state, game);
 }
 
