@@ -11,6 +11,10 @@ namespace {
 
 constexpr int kDefaultFrameRate = 60;
 constexpr int kRestMilliseconds = 200;
+// A screen that has stood still this many frames is looked at only every few frames, until the player stirs
+// or it changes: building a frame's list to compare costs nearly as much as the logic of a frame.
+constexpr int kStillFramesBeforeResting = 60;
+constexpr int kFramesBetweenLooks = 6;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_ESCAPE, Key::Escape},
@@ -41,12 +45,18 @@ void FrameLoop::Play() {
 void FrameLoop::PlayFrame() {
   run_.Frame(TakeElapsedSeconds());
   HonourRequests();
-  const DrawList& list = run_.Draw();
-  if (const Redraw redraw = redraws_.Decide(list); redraw.needed) {
-    renderer_.Render(list, redraw.keepSolids);
-    window_.Present();
-  }
+  if (Input().Stirred()) stillFrames_ = 0;
+  if (stillFrames_++ < kStillFramesBeforeResting || stillFrames_ % kFramesBetweenLooks == 0) Look();
   SleepUntilDue();
+}
+
+void FrameLoop::Look() {
+  const DrawList& list = run_.Draw();
+  const Redraw redraw = redraws_.Decide(list);
+  if (!redraw.needed) return;
+  renderer_.Render(list, redraw.keepSolids);
+  window_.Present();
+  stillFrames_ = 0;
 }
 
 // Real time goes on without frames, so that the game knows how long it was away as soon as it is back.
@@ -97,7 +107,10 @@ void FrameLoop::Handle(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: redraws_.Forget(); break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      redraws_.Forget();
+      stillFrames_ = 0;
+      break;
   }
   if (window_.IsMinimised() != minimised_) {
     minimised_ = !minimised_;

@@ -23,6 +23,8 @@ class FrameLoop {
   using Steady = std::chrono::steady_clock;
 
   void PlayFrame();
+  // Draws and presents the frame, if it differs from the last one shown.
+  void Look();
   void Rest();
   void HonourRequests();
   void SleepUntilDue();
@@ -42,6 +44,7 @@ class FrameLoop {
   RedrawDecision redraws_;
   Steady::time_point last_ = Steady::now();
   Steady::time_point due_ = last_;
+  int64_t stillFrames_ = 0;  // in a row, since one was drawn or the player stirred
   bool minimised_ = false;
   bool closing_ = false;
 };
