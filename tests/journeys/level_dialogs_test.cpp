@@ -145,6 +145,46 @@ TEST_F(LevelDialogs, ADialogShowsTheCoinsAsTheScreenDidFromItsFirstFrame) {
   }
 }
 
+// The lives dialog opens over a level as over the home screen; each time one count of coins shows, where the
+// screen below had it, and the lives stand at the top only where the screen below shows them too.
+TEST_F(LevelDialogs, TheLivesDialogCoversTheCoinsOfTheScreenBelow) {
+  player.Coin = 5500;
+  SetLives(0);
+  const struct {
+    std::string_view screen, coins;
+    bool livesAtTop;
+    std::function<void()> open;
+  } cases[] = {
+      {"UIMainMenu", "Popup_Lives.txtCoin", true,
+       [&] {
+         StartAtHome(24);
+         Press("UIMainMenu.btnLive");
+       }},
+      {"UIControl", "Popup_Lives.txtCoinLevel", false,
+       [&] {
+         Lose();
+         Press("Popup_GameOver.btnX");
+         Press("Popup_Replay.btnReplay");
+       }},
+  };
+  for (const auto& [screen, coins, livesAtTop, open] : cases) {
+    SCOPED_TRACE(screen);
+    open();
+    WaitUntil([&] { return Shows(coins); });
+    game->Wait(1);
+    const ShownWidget below = game->Find(fmt::format("{}.txtCoin", screen)).value();
+    const ShownWidget covering = game->Find(coins).value();
+    EXPECT_EQ(std::tie(covering.text, covering.x, covering.y, covering.w),
+              std::tie(below.text, below.x, below.y, below.w));
+    for (const std::string_view other : {"Popup_Lives.txtCoin", "Popup_Lives.txtCoinLevel"}) {
+      if (other != coins) {
+        EXPECT_FALSE(Shows(other)) << other;
+      }
+    }
+    EXPECT_EQ(Shows("UIHeart.txtCountLive"), livesAtTop);
+  }
+}
+
 TEST_F(LevelDialogs, AVideoRevivesOnlyIfItIsWatchedToItsEnd) {
   Lose();
   Press("Popup_GameOver.btnRevive");

@@ -52,12 +52,18 @@ void Popup_Lives::Awake() {
 
 void Popup_Lives::CallStart() {
   OnlyOneEventClose(nullptr);
+  // Its coins cover those of the screen below. A level shows no lives at the top, and its coins stand where
+  // the home screen's lives do, so there the hearts on the card alone tell the lives.
+  const bool inLevel = InLevel();
+  txtCoin->GetNode().Parent()->SetActive(!inLevel);
+  txtCoinLevel->GetNode().Parent()->SetActive(inLevel);
+  uiHeart->GetNode().SetActive(!inLevel);
   ShowLives();
 }
 
 void Popup_Lives::ShowLives() {
   const int lives = Module::DrLive();
-  txtCoin->SetNumber(Module::DrCoin());
+  for (Text* coins : {txtCoin.Get(), txtCoinLevel.Get()}) coins->SetNumber(Module::DrCoin());
   uiHeart->CallStart();
   trfFull->SetActive(lives == kMaxLives);
   trfRefill->SetActive(lives < kMaxLives);

@@ -23,7 +23,8 @@ class Popup_Lives : public Popup {
   void PlayFxHeart2() { vfxHeart2->Play(); }
 
   Ref<Node> trfFull, trfRefill;
-  Ref<Text> txtCoin, txtCD;
+  // The coins where the home screen shows them, and where a level does.
+  Ref<Text> txtCoin, txtCoinLevel, txtCD;
   // The refill's price, and the lives that it adds.
   Ref<Text> txtLiveCoin, txtAddLiveCoin;
   std::vector<Ref<Image>> imgLives;

@@ -76,6 +76,7 @@ void BuildView(Popup_Lives& popup) {
   AddFull(popup, card);
   Node& hearts = AddHearts(popup, card);
   popup.txtCoin = theme::HomeCoins(popup, "txtCoin");
+  popup.txtCoinLevel = theme::CornerCoins(popup, "txtCoinLevel");
   popup.uiHeart = UIHeart::AddTo(popup, {.at = {-122, -95}, .anchor = theme::kTop});
 
   popup.anim->GetClip("idle").On("OnLive", "gain");
