@@ -185,6 +185,25 @@ TEST_F(LevelDialogs, TheLivesDialogCoversTheCoinsOfTheScreenBelow) {
   }
 }
 
+// Over the win dialog the piggy bank's coins stand where the win dialog has them, and fly there.
+TEST_F(LevelDialogs, ThePiggyBankOverAWinCoversTheCoinsOfTheWin) {
+  player.Coin = 5500;
+  player.CurrentPigy = kPiggyCapacity;
+  Play(24, {"r10", "."}, 10);
+  WaitUntil([&] { return CanPress("Popup_Win.btnPiggy"); });
+  Press("Popup_Win.btnPiggy");
+  WaitUntil([&] { return CanPress("Popup_Piggy.btnCoin"); });
+  const ShownWidget below = game->Find("Popup_Win.txtCurrentCoin").value();
+  const ShownWidget covering = game->Find("Popup_Piggy.txtCoinLevel").value();
+  EXPECT_EQ(std::tie(covering.text, covering.x, covering.y), std::tie(below.text, below.x, below.y));
+  EXPECT_FALSE(Shows("Popup_Piggy.txtCoin"));
+
+  Press("Popup_Piggy.btnCoin");
+  game->Wait(3);
+  EXPECT_EQ(game->Find("Popup_Piggy.txtCoinLevel").value().text,
+            fmt::format("{}", std::stoi(below.text) + kPiggyCapacity));
+}
+
 TEST_F(LevelDialogs, AVideoRevivesOnlyIfItIsWatchedToItsEnd) {
   Lose();
   Press("Popup_GameOver.btnRevive");

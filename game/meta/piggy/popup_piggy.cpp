@@ -5,6 +5,7 @@
 #include "game/foundation/data_config.h"
 #include "game/foundation/module.h"
 #include "game/screens/home/ui_main_menu.h"
+#include "game/screens/level/ui_control.h"
 #include "game/screens/widgets/flying_coins.h"
 
 namespace hexpour {
@@ -22,7 +23,11 @@ void Popup_Piggy::CallStart() {
   txtProcess->SetText(player.PiggyText());
   imgProcess->fill = player.PiggyFill();
   imgButton->sprite = sprOnOff[full ? 0 : 1];
-  txtCoin->SetNumber(Module::DrCoin());
+  // Its coins cover those of the screen below: over the win dialog, that is where a level shows them.
+  const bool inLevel = UIControl::Instance()->ActiveSelf();
+  txtCoin->GetNode().Parent()->SetActive(!inLevel);
+  txtCoinLevel->GetNode().Parent()->SetActive(inLevel);
+  for (Text* coins : {txtCoin.Get(), txtCoinLevel.Get()}) coins->SetNumber(Module::DrCoin());
 }
 
 void Popup_Piggy::Empty() {
@@ -30,7 +35,7 @@ void Popup_Piggy::Empty() {
   if (saved < kPiggyCapacity) return;
   saved = 0;
   Module::AddCoins(kPiggyCapacity);
-  trfCoins->Play();
+  (txtCoinLevel->GetNode().Parent()->ActiveSelf() ? trfCoinsLevel : trfCoins)->Play();
   CallStart();
   UIMainMenu::Instance()->OnNoticePiggy();
 }

@@ -20,8 +20,10 @@ class Popup_Piggy : public Popup {
   Ref<Image> imgButton, imgProcess;
   // Lit, then dim.
   std::array<Sprite, 2> sprOnOff;
-  Ref<Text> txtDesc, txtProcess, txtCoin;
-  Ref<FlyingCoins> trfCoins;
+  Ref<Text> txtDesc, txtProcess;
+  // The coins where the home screen shows them, and where a level does; the coins fly to those shown.
+  Ref<Text> txtCoin, txtCoinLevel;
+  Ref<FlyingCoins> trfCoins, trfCoinsLevel;
 
  private:
   void Start() override;

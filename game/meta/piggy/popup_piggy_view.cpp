@@ -26,8 +26,12 @@ void BuildView(Popup_Piggy& piggy) {
   piggy.sprOnOff = {theme::ButtonSprite(Face::Green), theme::ButtonSprite(Face::Grey)};
 
   piggy.txtCoin = theme::HomeCoins(piggy, "txtCoin");
-  piggy.trfCoins =
-      FlyingCoins::AddTo(piggy, bank, theme::Burst(theme::IconOf(*piggy.txtCoin), "", {0, 0}, 110), 16);
+  piggy.txtCoinLevel = theme::CornerCoins(piggy, "txtCoinLevel");
+  const auto flyTo = [&](Text& coins) {
+    return &FlyingCoins::AddTo(piggy, bank, theme::Burst(theme::IconOf(coins), "", {0, 0}, 110), 16);
+  };
+  piggy.trfCoins = flyTo(*piggy.txtCoin);
+  piggy.trfCoinsLevel = flyTo(*piggy.txtCoinLevel);
 }
 
 }  // namespace hexpour
