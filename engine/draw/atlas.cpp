@@ -12,7 +12,27 @@ namespace {
 
 constexpr float kSourceScale = 2;
 constexpr int kWhiteSize = 4;  // every page has a white corner, so plain shapes join any batch
-constexpr int kLongestSide = kAtlasPageSize - kWhiteSize - 2;  // what is left beside the padding
+constexpr int kLargestPageSize = 2 * kAtlasPageSize;
+constexpr double kPacked = 0.8;  // of a page, the rest being gaps
+// In the pixels that pictures may take.
+constexpr double kSmallPage = kPacked * kAtlasPageSize * kAtlasPageSize;
+constexpr double kSmallBudget = Atlas::kPageBudget * kSmallPage;
+
+// The size, each half the one before, that draws a sprite sharply at `scale` times its native size.
+int LevelAtRest(float scale) {
+  // A little magnification is sharper than a level twice as large, and far smaller.
+  const float exact = std::log2(kSourceScale / std::max(scale, 1e-3f));
+  return std::max(static_cast<int>(exact + 0.2f), 0);
+}
+float ScreenScale() { return Screen().Size().y / 1920; }
+
+// Pages that hold the pictures at rest of a window of 540 × 960 hold those of a larger window when their
+// side grows as the pictures do.
+int PageSizeForScreen() {
+  constexpr int kSmallestPagesAt = 2;  // the level at rest of a window of 540 × 960
+  const int doublings = std::max(kSmallestPagesAt - LevelAtRest(ScreenScale()), 0);
+  return std::min(kAtlasPageSize << doublings, kLargestPageSize);
+}
 
 std::string ReadPng(std::string_view name) { return Assets().Read(fmt::format("art/{}.png", name)); }
 const stbi_uc* Bytes(const std::string& file) { return reinterpret_cast<const stbi_uc*>(file.data()); }
@@ -83,23 +103,22 @@ Atlas::Entry& Atlas::EntryOf(const Sprite& sprite) {
 }
 
 AtlasRegion Atlas::Find(const Sprite& sprite, float scale) {
-  if (sprite.Name().empty()) return {.uv = Rect::Around(Vec2(kWhiteSize / 2.0f / kAtlasPageSize), Vec2(0))};
+  if (sprite.Name().empty()) return {.uv = Rect::Around(Vec2(kWhiteSize / 2.0f / pageSize_), Vec2(0))};
 
   auto& [nativeSize, levels, drawnIn] = EntryOf(sprite);
   // A picture that outgrows a page does without its finest levels.
-  const float excess = std::max(nativeSize.x, nativeSize.y) * kSourceScale / kLongestSide;
+  const int longestSide = pageSize_ - kWhiteSize - 2;  // what is left beside the padding
+  const float excess = std::max(nativeSize.x, nativeSize.y) * kSourceScale / static_cast<float>(longestSide);
   const int finestToFit = std::clamp(static_cast<int>(std::ceil(std::log2(excess))), 0, kLevels - 1);
-  // A little magnification is sharper than a level twice as large, and far smaller.
   const auto levelFor = [finestToFit](float scale) {
-    const float exact = std::log2(kSourceScale / std::max(scale, 1e-3f));
-    return std::clamp(static_cast<int>(exact + 0.2f), finestToFit, kLevels - 1);
+    return std::clamp(LevelAtRest(scale), finestToFit, kLevels - 1);
   };
   const int wanted = levelFor(scale);
   drawnIn[wanted] = frame_;
   if (levels[wanted]) return *levels[wanted];
 
   // Things grow as they appear: load down from the size at rest, and not once for each size on the way.
-  const int finest = std::min(wanted, levelFor(Screen().Size().y / 1920));
+  const int finest = std::min(wanted, levelFor(ScreenScale()));
   Bitmap bitmap = LoadBitmap(sprite.Name());
   for (int level = 0; level < kLevels; ++level, bitmap = Halve(bitmap)) {
     if (level >= finest && !levels[level]) levels[level] = Add(bitmap);
@@ -109,41 +128,48 @@ AtlasRegion Atlas::Find(const Sprite& sprite, float scale) {
 
 void Atlas::BeginFrame() {
   ++frame_;
+  if (const int side = PageSizeForScreen(); side != pageSize_) {
+    if (pages_ > 0) Wipe();
+    pageSize_ = side;
+    budget_ = PagesFor(kSmallBudget);
+  }
   if (++framesSinceWipe_ < kSettleFrames) return;
-  const auto [needed, touched] = LastFrame();
+  const auto [pixels, touched] = LastFrame();
+  const int needed = PagesFor(pixels);
   // How far a screen spreads once packed alone is the measure of later spreading.
   if (framesSinceWipe_ == kSettleFrames) baseSpread_ = touched - needed;
   const bool spread = touched - needed > baseSpread_ + 1;
   if (!crowded_ && !spread) return;
   crowded_ = false;
-  // With room for one more page beside what a frame needs, a screen and what opens over it lie together.
-  budget_ = std::max(kPageBudget, needed + 1);
+  // With room for one small page more than a frame needs, a screen and what opens over it lie together.
+  budget_ = std::max(PagesFor(kSmallBudget), PagesFor(pixels + kSmallPage));
   if (pages_ >= budget_ || spread) Wipe();
 }
 
-std::pair<int, int> Atlas::LastFrame() const {
+std::pair<double, int> Atlas::LastFrame() const {
   double pixels = 0;
   uint64_t pages = 0;
   for (const auto& [name, entry] : sprites_) {
     for (int level = 0; level < kLevels; ++level) {
       if (entry.drawnIn[level] != frame_ - 1 || !entry.levels[level]) continue;
-      const Vec2 size = glm::abs(entry.levels[level]->uv.Size()) * static_cast<float>(kAtlasPageSize) + 2.0f;
+      const Vec2 size = glm::abs(entry.levels[level]->uv.Size()) * static_cast<float>(pageSize_) + 2.0f;
       pixels += size.x * size.y;
       pages |= uint64_t{1} << std::min(entry.levels[level]->page, 63);
     }
   }
-  // Packing leaves gaps.
-  constexpr double kPacked = 0.8;
-  const auto needed =
-      static_cast<int>(std::ceil(pixels / kPacked / (double{kAtlasPageSize} * kAtlasPageSize)));
-  return {needed, std::popcount(pages)};
+  return {pixels, std::popcount(pages)};
+}
+
+int Atlas::PagesFor(double pixels) const {
+  const double page = static_cast<double>(pageSize_) * pageSize_;
+  return static_cast<int>(std::ceil(pixels / kPacked / page));
 }
 
 void Atlas::Wipe() {
   for (auto& [name, entry] : sprites_) entry.levels = {};
   free_.clear();
+  // The renderer lets the old pages go when the generation changes.
   uploads_.clear();
-  for (int page = 0; page < pages_; ++page) uploads_.push_back({page, 0, 0, {}});
   pages_ = 0;
   ++generation_;
   framesSinceWipe_ = 0;
@@ -154,13 +180,13 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap) {
   const Space space = TakeSpace(padded.width, padded.height);
   const Vec2 corner(space.x + 1, space.y + 1);
   uploads_.push_back({space.page, space.x, space.y, std::move(padded)});
-  const auto uv = [&](int x, int y) { return (corner + Vec2(x, y)) / static_cast<float>(kAtlasPageSize); };
+  const auto uv = [&](int x, int y) { return (corner + Vec2(x, y)) / static_cast<float>(pageSize_); };
   return {space.page, {uv(0, bitmap.height), uv(bitmap.width, 0)}};
 }
 
 // Takes the corner of the smallest free space that will do, and leaves the rest of it in two pieces.
 Atlas::Space Atlas::TakeSpace(int width, int height) {
-  if (width > kAtlasPageSize || height > kAtlasPageSize - kWhiteSize) {
+  if (width > pageSize_ || height > pageSize_ - kWhiteSize) {
     throw std::logic_error("a picture is larger than an atlas page");
   }
   const auto fits = [=](const Space& space) { return space.width >= width && space.height >= height; };
@@ -168,7 +194,7 @@ Atlas::Space Atlas::TakeSpace(int width, int height) {
     crowded_ = crowded_ || pages_ >= budget_;
     const std::vector white(kWhiteSize * kWhiteSize, Rgba8{255, 255, 255, 255});
     uploads_.push_back({pages_, 0, 0, {kWhiteSize, kWhiteSize, white}});
-    free_.push_back({pages_++, 0, kWhiteSize, kAtlasPageSize, kAtlasPageSize - kWhiteSize});
+    free_.push_back({pages_++, 0, kWhiteSize, pageSize_, pageSize_ - kWhiteSize});
   }
   const auto best = std::ranges::min_element(free_, {}, [&](const Space& space) {
     return std::tuple(!fits(space), space.page, space.width * space.height);

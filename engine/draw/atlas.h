@@ -32,6 +32,8 @@ class Atlas {
   // Changes with every wipe, so that a cache of regions knows to forget them.
   int Generation() const { return generation_; }
   int Pages() const { return pages_; }
+  // The side of a page, which grows with the window so that the pages of a screen are as few at any size.
+  int PageSize() const { return pageSize_; }
 
   // For drawing at `scale` times the native size.
   AtlasRegion Find(const Sprite& sprite, float scale);
@@ -55,14 +57,17 @@ class Atlas {
 
   Entry& EntryOf(const Sprite& sprite);
   Space TakeSpace(int width, int height);
-  // The pages that the last frame's pictures would take if packed alone, and those that they lie on.
-  std::pair<int, int> LastFrame() const;
+  // The pixels of the last frame's pictures, and the pages that they lie on.
+  std::pair<double, int> LastFrame() const;
+  // The pages that so many pixels take once packed, with the gaps that packing leaves.
+  int PagesFor(double pixels) const;
   void Wipe();
 
   std::map<std::string, Entry> sprites_;
   int pages_ = 0;
   // More pages are kept only when one frame's pictures need them, until the next wipe.
   int budget_ = kPageBudget;
+  int pageSize_ = kAtlasPageSize;
   bool crowded_ = false;
   int frame_ = 0;
   int generation_ = 0;

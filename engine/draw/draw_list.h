@@ -22,10 +22,10 @@ struct Bitmap {
   std::vector<Rgba8> pixels;
 };
 
-// Sprites and glyphs share square texture pages, sampled bilinearly, with v = 0 at row 0.
+// Sprites and glyphs share square texture pages, sampled bilinearly, with v = 0 at row 0. This is their
+// smallest side; a large window has larger pages, since its pictures are too.
 inline constexpr int kAtlasPageSize = 2048;
 
-// An empty bitmap wipes the whole page clear.
 struct AtlasUpload {
   int page, x, y;
   Bitmap bitmap;
@@ -77,8 +77,11 @@ struct DrawList {
   Vec2 windowSize{0};
   Rect screen;  // within the window, from its lower left; meshes are clipped to it
 
-  // To be applied once, before the commands; a page exists from the first upload that names it.
+  // To be applied once, before the commands; a page exists from the first upload that names it, and starts
+  // out clear. When the generation or the side changes, all the pages before are let go.
   std::vector<AtlasUpload> uploads;
+  int atlasGeneration = 0;
+  int atlasPageSize = kAtlasPageSize;
 
   std::vector<SpriteVertex> vertices;
   std::vector<uint32_t> indices;

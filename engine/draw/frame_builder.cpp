@@ -44,6 +44,8 @@ const DrawList& FrameBuilder::Build() {
   // Plain shapes draw from the first page, which exists only once something is on it.
   if (atlas.IsEmpty()) atlas.Add({1, 1, {Rgba8{}}});
   list_.uploads = atlas.TakeUploads();
+  list_.atlasGeneration = atlas.Generation();
+  list_.atlasPageSize = atlas.PageSize();
   return list_;
 }
 

@@ -137,6 +137,10 @@ GlRenderer::GlRenderer()
 
 int GlRenderer::Render(const DrawList& list, bool keepSolids) {
   keepSolids_ = keepSolids;
+  // Pages wiped or resized go at once, so that memory holds only the pages in use.
+  if (list.atlasGeneration != atlasGeneration_ || list.atlasPageSize != pageSize_) LetPagesGo();
+  atlasGeneration_ = list.atlasGeneration;
+  pageSize_ = list.atlasPageSize;
   for (const AtlasUpload& upload : list.uploads) Upload(upload);
 
   glViewport(0, 0, static_cast<int>(list.windowSize.x), static_cast<int>(list.windowSize.y));
@@ -247,25 +251,29 @@ void GlRenderer::Apply(const State& wanted) {
 void GlRenderer::Upload(const AtlasUpload& upload) {
   while (std::ssize(pages_) <= upload.page) {
     glBindTexture(GL_TEXTURE_2D, pages_.emplace_back(Generate(glGenTextures)));
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasPageSize, kAtlasPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pageSize_, pageSize_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     Wipe();
   }
   glBindTexture(GL_TEXTURE_2D, state_.texture = pages_[upload.page]);
-  if (upload.bitmap.pixels.empty()) return Wipe();
   glTexSubImage2D(GL_TEXTURE_2D, 0, upload.x, upload.y, upload.bitmap.width, upload.bitmap.height, GL_RGBA,
                   GL_UNSIGNED_BYTE, upload.bitmap.pixels.data());
 }
 
 // The gaps between pictures are sampled too, so a page starts out clear.
 void GlRenderer::Wipe() {
-  const std::vector<Rgba8> row(kAtlasPageSize);
-  for (int y = 0; y < kAtlasPageSize; ++y) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, kAtlasPageSize, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+  const std::vector<Rgba8> row(pageSize_);
+  for (int y = 0; y < pageSize_; ++y) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, pageSize_, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
   }
+}
+
+void GlRenderer::LetPagesGo() {
+  glDeleteTextures(static_cast<int>(pages_.size()), pages_.data());
+  pages_.clear();
+  state_.texture = 0;
 }
 
 GlRenderer::Name GlRenderer::VertexArrayOf(const Mesh& mesh) {

@@ -37,6 +37,7 @@ class GlRenderer {
 
   void Upload(const AtlasUpload& upload);
   void Wipe();
+  void LetPagesGo();
   Name VertexArrayOf(const Mesh& mesh);
   void OpenUp(const DrawList& list);
   void Apply(const State& wanted);
@@ -52,6 +53,8 @@ class GlRenderer {
   int screenToClip_, worldToClip_, viewDirection_, layerCorner_;
   Name spriteArray_, spriteVertices_, spriteIndices_, instances_;
   std::vector<Name> pages_;
+  int atlasGeneration_ = 0;
+  int pageSize_ = kAtlasPageSize;
   std::unordered_map<const Mesh*, Name> meshArrays_;
 
   State state_;

@@ -138,27 +138,36 @@ TEST_F(DrawingTest, TheAtlasPacksSmallPicturesAroundALargeOneAndNoneOverAnother)
   }
 }
 
-// Each folder of art stands for a screen, drawn for a few frames at the largest size.
-TEST_F(DrawingTest, AScreensPicturesLieOnAsFewPagesWhateverScreensCameBefore) {
-  std::map<std::string, std::vector<Sprite>> screens;
-  const std::filesystem::path art = std::filesystem::path(assets.folderBehind) / "art";
-  for (const auto& file : std::filesystem::recursive_directory_iterator(art)) {
-    if (file.path().extension() != ".png" || file.path().parent_path() == art) continue;
-    const std::string name = file.path().lexically_relative(art).replace_extension().string();
-    screens[file.path().parent_path().filename()].push_back(name);
+// Each folder of art stands for a screen.
+class AtlasTest : public DrawingTest {
+ protected:
+  AtlasTest() {
+    const std::filesystem::path art = std::filesystem::path(assets.folderBehind) / "art";
+    for (const auto& file : std::filesystem::recursive_directory_iterator(art)) {
+      if (file.path().extension() != ".png" || file.path().parent_path() == art) continue;
+      const std::string name = file.path().lexically_relative(art).replace_extension().string();
+      screens[file.path().parent_path().filename()].push_back(name);
+    }
   }
-  ASSERT_GT(screens.size(), 4u);
 
-  const auto pagesOf = [](Atlas& atlas, const std::vector<Sprite>& screen) {
+  // The pages that a screen drawn for a few frames at `scale` lies on.
+  static std::set<int> pagesOf(Atlas& atlas, const std::vector<Sprite>& screen, float scale = 2) {
     std::set<int> pages;
     for (int frame = 0; frame < 2 * Atlas::kSettleFrames; ++frame) {
       atlas.BeginFrame();
       pages.clear();
-      for (const Sprite& sprite : screen) pages.insert(atlas.Find(sprite, 2).page);
+      for (const Sprite& sprite : screen) pages.insert(atlas.Find(sprite, scale).page);
       atlas.TakeUploads();
     }
     return pages;
-  };
+  }
+
+  std::map<std::string, std::vector<Sprite>> screens;
+};
+
+// At the largest size.
+TEST_F(AtlasTest, AScreensPicturesLieOnAsFewPagesWhateverScreensCameBefore) {
+  ASSERT_GT(screens.size(), 4u);
   std::map<std::string, size_t> freshPages;
   int most = Atlas::kPageBudget;
   for (const auto& [name, screen] : screens) {
@@ -176,6 +185,33 @@ TEST_F(DrawingTest, AScreensPicturesLieOnAsFewPagesWhateverScreensCameBefore) {
     }
   }
   EXPECT_GT(seasoned.Generation(), generation) << "all the art is more than the budget";
+}
+
+// A larger window draws its pictures at rest larger, so they need larger pages to lie on as few. Pages grow
+// only to twice the side, which the two larger windows here reach.
+TEST_F(AtlasTest, AScreensPicturesAtRestLieOnAsFewPagesInALargerWindow) {
+  const auto pagesAtRest = [&](Vec2 size) {
+    Screen().SetDisplay({.size = size});
+    std::map<std::string, size_t> pages;
+    for (const auto& [name, screen] : screens) {
+      Atlas atlas;
+      pages[name] = pagesOf(atlas, screen, size.y / 1920).size();
+    }
+    return pages;
+  };
+  const std::map<std::string, size_t> small = pagesAtRest({540, 960});
+  for (const Vec2 size : {Vec2(810, 1440), Vec2(1080, 1920)}) {
+    for (const auto& [name, pages] : pagesAtRest(size))
+      EXPECT_LE(pages, small.at(name)) << name << " at " << size.y;
+  }
+  Atlas atlas;
+  atlas.BeginFrame();
+  EXPECT_GT(atlas.PageSize(), kAtlasPageSize);
+  Screen().SetDisplay({.size = {540, 960}});
+  atlas.Find(screens.begin()->second.front(), 0.5f);
+  atlas.BeginFrame();
+  EXPECT_EQ(atlas.PageSize(), kAtlasPageSize) << "a window made smaller";
+  EXPECT_EQ(atlas.Pages(), 0) << "the larger pages are let go";
 }
 
 }  // namespace

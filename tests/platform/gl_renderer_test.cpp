@@ -122,6 +122,24 @@ TEST_F(GlRendererTest, SolidsInASmallBoxLandWhereTheyWouldInAWholeScreen) {
   }
 }
 
+TEST_F(GlRendererTest, AWipedOrResizedAtlasStartsOnClearPages) {
+  AddSprite(kWholeScreen, 1, kGreen);
+  Render();
+  EXPECT_EQ(At(8, 8), kGreen);
+
+  list.uploads = {{0, 16, 16, {2, 2, std::vector<Rgba8>(4, {255, 255, 255, 255})}}};
+  list.atlasGeneration = 1;
+  Render();
+  EXPECT_NE(At(8, 8), kGreen) << "the picture went with the page";
+
+  constexpr int kLarger = 2 * kAtlasPageSize, kCorner = kLarger - 8;
+  list.atlasPageSize = kLarger;
+  list.uploads = {{0, kCorner, kCorner, {2, 2, std::vector<Rgba8>(4, {255, 255, 255, 255})}}};
+  for (SpriteVertex& vertex : list.vertices) vertex.uv = Vec2((kCorner + 1.0f) / kLarger);
+  Render();
+  EXPECT_EQ(At(8, 8), kGreen) << "a corner that only the larger page has";
+}
+
 TEST_F(GlRendererTest, WithoutSamplesTheFilterShadesTheStairsOfASlantedEdgeAndOnlyThose) {
   const Mesh wedge = Square(kUp, {0, 1, 2});
   AddSprite(kWholeScreen, 1, kBlue);
