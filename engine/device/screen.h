@@ -12,6 +12,8 @@ struct Display {
   float bottomInset = 0;
   float dpi = 160;
   int refreshRate = 60;
+  // The side of the largest picture that the renderer takes; OpenGL ES 3 promises at least 2048.
+  int largestTexture = 4096;
 };
 
 // The part of the window that the game fills. Screen points are pixels from its lower left corner.

@@ -31,7 +31,9 @@ float ScreenScale() { return Screen().Size().y / 1920; }
 int PageSizeForScreen() {
   constexpr int kSmallestPagesAt = 2;  // the level at rest of a window of 540 × 960
   const int doublings = std::max(kSmallestPagesAt - LevelAtRest(ScreenScale()), 0);
-  return std::min(kAtlasPageSize << doublings, kLargestPageSize);
+  const int renderable = std::max(std::bit_floor(static_cast<unsigned>(Screen().GetDisplay().largestTexture)),
+                                  static_cast<unsigned>(kAtlasPageSize));
+  return std::min({kAtlasPageSize << doublings, kLargestPageSize, static_cast<int>(renderable)});
 }
 
 std::string ReadPng(std::string_view name) { return Assets().Read(fmt::format("art/{}.png", name)); }

@@ -1,5 +1,6 @@
 #include "platform/desktop/window.h"
 
+#include <GLES3/gl3.h>
 #include <stb_image.h>
 
 #include <csignal>
@@ -103,6 +104,9 @@ Display Window::GetDisplay() const {
   if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0) {
     display.refreshRate = mode.refresh_rate;
   }
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  if (largest > 0) display.largestTexture = largest;
   return display;
 }
 

@@ -212,6 +212,10 @@ TEST_F(AtlasTest, AScreensPicturesAtRestLieOnAsFewPagesInALargerWindow) {
   atlas.BeginFrame();
   EXPECT_EQ(atlas.PageSize(), kAtlasPageSize) << "a window made smaller";
   EXPECT_EQ(atlas.Pages(), 0) << "the larger pages are let go";
+
+  Screen().SetDisplay({.size = {1080, 1920}, .largestTexture = 3000});
+  atlas.BeginFrame();
+  EXPECT_EQ(atlas.PageSize(), kAtlasPageSize) << "no page larger than the renderer takes";
 }
 
 }  // namespace
