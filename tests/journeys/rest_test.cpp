@@ -44,12 +44,6 @@ TEST_F(RestTest, AScreenLeftAloneComesToRestAndTheNextMoveOfThePointerWakesIt) {
     std::function<void()> open;
   } cases[] = {
       {"home", [&] { StartAtHome(60), CloseDialogs(); }},
-      {"the shop over home",
-       [&] {
-         StartAtHome(60), CloseDialogs();
-         TapWhenReady("MenuHome.btnShop");
-         game->Wait(1);
-       }},
       {"a level", [&] { OpenLevel(), CloseDialogs(); }},
       {"a dialog over a level",
        [&] {

@@ -1,6 +1,5 @@
 #include "game/foundation/widgets/ui_scroll.h"
 
-#include "engine/time/ambient.h"
 #include "game/foundation/widgets/ui_drag.h"
 
 namespace hexpour {
@@ -55,9 +54,8 @@ void UIScroll::SetCurrentContent(int _currentContent) {
   currentContent = _currentContent < 0 ? pages - 1 : _currentContent % pages;
 }
 
-// Left alone, it stays on its page, as ambient motion comes to rest.
 void UIScroll::OnAutoMove() {
-  if (!autoMove || AmbientTime().AtRest()) return;
+  if (!autoMove) return;
   SetCurrentContent(currentContent + 1);
   OnMove(2 * sizeView);
 }

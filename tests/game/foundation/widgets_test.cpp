@@ -1,6 +1,7 @@
 #include "game/theme/widgets.h"
 #include "game/foundation/widgets/ui_drag.h"
 #include "game/foundation/widgets/ui_scroll.h"
+#include "engine/time/ambient.h"
 #include "tests/support/engine_fixture.h"
 
 namespace hexpour {
@@ -45,6 +46,22 @@ TEST_F(WidgetsTest, TheCarouselTurnsOnePageAtATimeAndGoesRound) {
     EXPECT_EQ(scroll.currentContent, page);
     EXPECT_NEAR(ScreenRect(*scroll.contents[page]).Centre().x, 270, 0.01);
   }
+}
+
+// Its pages are offers that it shows in turn, which go on when the player leaves the shop alone.
+TEST_F(WidgetsTest, TheCarouselGoesOnTurningOnAScreenAtRest) {
+  UIScroll& scroll = Instantiate(canvas, "", [&](Node& strip) -> UIScroll& {
+    auto& made = Grip(strip).Add<UIScroll>();
+    made.SetCanvas(canvas);
+    for (int page = 0; page < 3; ++page) made.contents.push_back(strip.AddChild());
+    return made;
+  });
+  scroll.CallStart();
+  Wait(AmbientClock::kRestAfter + AmbientClock::kSlowing + 1);
+  ASSERT_TRUE(AmbientTime().AtRest());
+  const int before = scroll.currentContent;
+  Wait(3);
+  EXPECT_EQ(scroll.currentContent, (before + 1) % 3);
 }
 
 TEST_F(WidgetsTest, ADragFailsUnlessItEndsOnADrop) {
