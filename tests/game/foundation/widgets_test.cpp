@@ -1,7 +1,7 @@
 #include "game/theme/widgets.h"
+#include "engine/time/ambient.h"
 #include "game/foundation/widgets/ui_drag.h"
 #include "game/foundation/widgets/ui_scroll.h"
-#include "engine/time/ambient.h"
 #include "tests/support/engine_fixture.h"
 
 namespace hexpour {
@@ -24,16 +24,21 @@ class WidgetsTest : public EngineTest {
     PointerUp();
   }
 
+  // Of three pages.
+  UIScroll& Carousel() {
+    return Instantiate(canvas, "", [&](Node& strip) -> UIScroll& {
+      auto& made = Grip(strip).Add<UIScroll>();
+      made.SetCanvas(canvas);
+      for (int page = 0; page < 3; ++page) made.contents.push_back(strip.AddChild());
+      return made;
+    });
+  }
+
   Canvas& canvas = Root().AddChild().Add<Canvas>();
 };
 
 TEST_F(WidgetsTest, TheCarouselTurnsOnePageAtATimeAndGoesRound) {
-  UIScroll& scroll = Instantiate(canvas, "", [&](Node& strip) -> UIScroll& {
-    auto& made = Grip(strip).Add<UIScroll>();
-    made.SetCanvas(canvas);
-    for (int page = 0; page < 3; ++page) made.contents.push_back(strip.AddChild());
-    return made;
-  });
+  UIScroll& scroll = Carousel();
   scroll.CallStart();
   scroll.CallStart();
   Wait(3.5);
@@ -50,12 +55,7 @@ TEST_F(WidgetsTest, TheCarouselTurnsOnePageAtATimeAndGoesRound) {
 
 // Its pages are offers that it shows in turn, which go on when the player leaves the shop alone.
 TEST_F(WidgetsTest, TheCarouselGoesOnTurningOnAScreenAtRest) {
-  UIScroll& scroll = Instantiate(canvas, "", [&](Node& strip) -> UIScroll& {
-    auto& made = Grip(strip).Add<UIScroll>();
-    made.SetCanvas(canvas);
-    for (int page = 0; page < 3; ++page) made.contents.push_back(strip.AddChild());
-    return made;
-  });
+  UIScroll& scroll = Carousel();
   scroll.CallStart();
   Wait(AmbientClock::kRestAfter + AmbientClock::kSlowing + 1);
   ASSERT_TRUE(AmbientTime().AtRest());
